@@ -1,0 +1,120 @@
+#pragma once
+
+#include "base/action.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+// The non-template part of every store: the change notification, coalesced to one per event-loop turn.
+class StoreBase : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // Emitted once after one or more state changes, from the event loop, on the store's thread.
+    void changed();
+
+protected:
+    void scheduleNotification();
+
+private:
+    bool m_notificationPending = false;
+};
+
+// A store holds one immutable state record. Plain actions run through the reducer at once, so state()
+// is the new state when dispatch returns; an asynchronous action (a callable taking the store) is run with
+// the store and not awaited.
+template <class State, class Action>
+class Store final : public StoreBase {
+public:
+    using StateType = State;
+    using ActionType = Action;
+    using Reducer = State (*)(const State&, const Action&);
+    using AsyncAction = std::function<void(Store&)>;
+
+    Store(Reducer reducer, State initial, QObject* parent = nullptr)
+        : StoreBase(parent), m_reducer(reducer), m_state(std::move(initial)) {}
+
+    const State& state() const { return m_state; }
+
+    template <class A>
+        requires carriesAction<Action, A>
+    void dispatch(A&& action) {
+        State next = m_reducer(m_state, liftAction<Action>(std::forward<A>(action)));
+        if (next == m_state)
+            return;
+        m_state = std::move(next);
+        scheduleNotification();
+    }
+
+    void dispatch(const AsyncAction& asyncAction) { asyncAction(*this); }
+
+    // Calls onChange with the selected slice now and again whenever a notification finds it changed.
+    // The connection lives as long as `receiver`.
+    template <class Selector, class F>
+    void select(QObject* receiver, Selector selector, F onChange) {
+        using Slice = std::decay_t<std::invoke_result_t<Selector, const State&>>;
+        auto last = std::make_shared<Slice>(selector(m_state));
+        onChange(*last);
+        connect(this, &StoreBase::changed, receiver, [this, selector, onChange, last] {
+            Slice now = selector(m_state);
+            if (now == *last)
+                return;
+            *last = std::move(now);
+            onChange(*last);
+        });
+    }
+
+private:
+    Reducer m_reducer;
+    State m_state;
+};
+
+// Each state record names its store's action type through this trait, specialised beside the record.
+template <class State>
+struct ActionOf;
+
+template <class State>
+using StoreOf = Store<State, typename ActionOf<State>::type>;
+
+// The nearest store of state type S at or above `context` in the object tree, or nullptr.
+template <class State>
+StoreOf<State>* findStore(const QObject* context) {
+    for (const QObject* node = context; node; node = node->parent()) {
+        for (QObject* child : node->children()) {
+            if (auto* store = dynamic_cast<StoreOf<State>*>(child))
+                return store;
+        }
+    }
+    return nullptr;
+}
+
+// Dispatches to the nearest store of state type S above `context`; nothing happens when there is none
+// (the screen has been closed).
+template <class State, class A>
+void baseDispatch(const QObject* context, A&& action) {
+    if (auto* store = findStore<State>(context))
+        store->dispatch(std::forward<A>(action));
+}
+
+// Creates a fresh store of state type S and the screen built by `build` beneath it; the store lives and
+// dies with the returned widget.
+template <class State, class Build>
+QWidget* getBaseScreen(typename StoreOf<State>::Reducer reducer, State initial, Build build,
+                       QWidget* parent = nullptr);
+
+#include "base/base_screen.h"
+
+template <class State, class Build>
+QWidget* getBaseScreen(typename StoreOf<State>::Reducer reducer, State initial, Build build, QWidget* parent) {
+    auto* holder = new BaseScreen(parent);
+    new StoreOf<State>(reducer, std::move(initial), holder);
+    holder->setChild(build(holder));
+    return holder;
+}

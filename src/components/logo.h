@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// The VESK logo scaled to `height`.
+QWidget* createLogo(int height, QWidget* parent);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// The navigation item shown as selected; global, so it survives every move and resets only at logout.
+struct NavbarAppState {
+    QString selectedButton = QStringLiteral("Home");
+
+    bool operator==(const NavbarAppState&) const = default;
+};
+
+namespace navbar {
+
+struct UpdateSelectedButton {
+    QString value;
+};
+
+using NavbarAction = std::variant<UpdateSelectedButton>;
+
+NavbarAppState navbarStateReducer(const NavbarAppState& state, const NavbarAction& action);
+
+} // namespace navbar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// What the sign-in and password recovery screens hold in the global store, so typed text survives
+// leaving and re-opening them.
+struct LoginAppState {
+    QString emailId;
+    QString password;
+    bool isPasswordVisible = false;
+    bool isLoading = false;
+    QString forgotPasswordEmailId;
+    bool isForgotPasswordLoading = false;
+
+    bool operator==(const LoginAppState&) const = default;
+};
+
+namespace login {
+
+struct UpdateEmailId {
+    QString value;
+};
+struct UpdatePassword {
+    QString value;
+};
+struct UpdatePasswordVisibleStatus {
+    bool value;
+};
+struct UpdateIsLoading {
+    bool value;
+};
+struct UpdateForgotPassword {
+    QString value;
+};
+struct UpdateIsForgotPasswordLoading {
+    bool value;
+};
+
+using LoginAction = std::variant<UpdateEmailId, UpdatePassword, UpdatePasswordVisibleStatus, UpdateIsLoading,
+                                 UpdateForgotPassword, UpdateIsForgotPasswordLoading>;
+
+LoginAppState loginStateReducer(const LoginAppState& state, const LoginAction& action);
+
+} // namespace login

@@ -1,0 +1,9 @@
+#include "store/user_data_app_state.h"
+
+namespace user {
+
+UserDataAppState userDataStateReducer(const UserDataAppState&, const UserAction& action) {
+    return UserDataAppState{std::get<UpdateUserData>(action).value};
+}
+
+} // namespace user

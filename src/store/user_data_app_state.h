@@ -1,0 +1,24 @@
+#pragma once
+
+#include "apiservices/models/login/login_response_model_result.h"
+
+#include <variant>
+
+// The signed-in user's profile as the rest of the client sees it.
+struct UserDataAppState {
+    LoginResponseModelResult userData;
+
+    bool operator==(const UserDataAppState&) const = default;
+};
+
+namespace user {
+
+struct UpdateUserData {
+    LoginResponseModelResult value;
+};
+
+using UserAction = std::variant<UpdateUserData>;
+
+UserDataAppState userDataStateReducer(const UserDataAppState& state, const UserAction& action);
+
+} // namespace user

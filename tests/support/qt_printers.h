@@ -1,0 +1,14 @@
+#pragma once
+
+// Lets GoogleTest print Qt values in failure messages.
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+inline void PrintTo(const QString& value, std::ostream* out) { *out << '"' << value.toStdString() << '"'; }
+
+inline void PrintTo(const QStringList& value, std::ostream* out) {
+    *out << '[' << value.join(QStringLiteral(", ")).toStdString() << ']';
+}
