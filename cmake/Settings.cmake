@@ -4,10 +4,10 @@
 set(VESK_SIMULATOR_PORT 8787 CACHE STRING "Port of the local platform simulator")
 set(_sim "http://127.0.0.1:${VESK_SIMULATOR_PORT}")
 
-set(VESK_CLASS_SERVICE_BASE_URL "${_sim}/class/" CACHE STRING "Class service base address (ends in /)")
+set(VESK_CLASS_SERVICE_BASE_URL "${_sim}/" CACHE STRING "Class service base address (ends in /)")
 set(VESK_ACCOUNT_SERVICE_PREFIX "${_sim}/account" CACHE STRING "Account service address prefix")
-set(VESK_VIDEO_SERVICE_API_BASE_URL "${_sim}/video/api/v1/" CACHE STRING "Video service API base address")
-set(VESK_EXAM_PORTAL_BASE_URL "${_sim}/exam/" CACHE STRING "Exam portal base address")
+set(VESK_VIDEO_SERVICE_API_BASE_URL "${_sim}/video" CACHE STRING "Video service API base address")
+set(VESK_EXAM_PORTAL_BASE_URL "${_sim}/exam" CACHE STRING "Exam portal base address (no closing /)")
 set(VESK_PUBLIC_WEBSITE_URL "${_sim}/website/" CACHE STRING "Public website address")
 set(VESK_APPLICATION_SECRET "simdevSecretKeyForLocalUse2026ab" CACHE STRING
     "Application secret sent to the account service (32 letters and digits)")

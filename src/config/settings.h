@@ -7,7 +7,7 @@
 struct Settings {
     QString classServiceBaseUrl;    // ends in "/"; the live class server shares its scheme, host and port
     QString accountServicePrefix;   // followed by "/webservices/apis/..."
-    QString videoServiceApiBaseUrl; // ends in "/"
+    QString videoServiceApiBaseUrl; // followed by "/api/v1/<organisation code>/assets/..."
     QString examPortalBaseUrl;
     QString publicWebsiteUrl;
     QString applicationSecret;      // sent as "secret_key"; never logged
