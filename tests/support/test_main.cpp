@@ -1,10 +1,12 @@
-// Test main: an offscreen Qt application with test-mode paths (settings never touch the user's files)
+// Test main: an offscreen Qt application whose preferences live in a temporary folder (never the user's)
 // and the in-memory platform services installed before any test runs.
 
 #include "support/fake_platform.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Test programs run in parallel: each keeps its preferences in a folder of its own.
+    QTemporaryDir preferences;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
     QApplication::setOrganizationName(QStringLiteral("VESK"));
     QApplication::setApplicationName(QStringLiteral("VESK"));
     installFakePlatform();

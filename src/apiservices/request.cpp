@@ -1,0 +1,101 @@
+#include "apiservices/request.h"
+
+#include "apiservices/json/record.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
+
+QByteArray pathSegment(const QString& value) {
+    if (value == QLatin1String(".") || value == QLatin1String(".."))
+        throw ApiError(ApiError::Kind::InvalidRequest, "a path value may not be \".\" or \"..\"");
+    return QUrl::toPercentEncoding(value);
+}
+
+QUrl serviceAddress(const QString& base, const QByteArray& encodedPath,
+                    const QList<std::pair<QString, QString>>& query) {
+    QByteArray address;
+    if (encodedPath.startsWith("http")) {
+        address = encodedPath;
+    } else {
+        address = QUrl(base).toEncoded();
+        if (address.endsWith('/') && encodedPath.startsWith('/'))
+            address.chop(1);
+        else if (!address.endsWith('/') && !encodedPath.startsWith('/'))
+            address += '/';
+        address += encodedPath;
+    }
+    if (!query.isEmpty()) {
+        QByteArrayList pairs;
+        for (const auto& [key, value] : query)
+            pairs << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        address += '?' + pairs.join('&');
+    }
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
+}
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+// Error texts of Qt Network name the address, whose query may carry values: keep them short.
+std::string describe(const QNetworkReply& reply) {
+    return "no answer from " + reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString() +
+           " (" + std::to_string(int(reply.error())) + ")";
+}
+
+} // namespace
+
+QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest request) {
+    QNetworkRequest wire(request.url);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (request.authorization) {
+        // A null QByteArray would drop the header; an empty one sends it with no value.
+        QByteArray value = request.authorization->toUtf8();
+        wire.setRawHeader("Authorization", value.isNull() ? QByteArray("") : value);
+    }
+    if (request.body)
+        wire.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        network->sendCustomRequest(wire, request.method, request.body.value_or(QByteArray())));
+    co_await reply.get();
+
+    HttpResponse response;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw ApiError(ApiError::Kind::NoAnswer, describe(*reply));
+    response.statusCode = status.toInt();
+    response.headers = reply->rawHeaderPairs();
+    response.rawBody = reply->readAll();
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        throw ApiError(ApiError::Kind::ErrorStatus, "status " + std::to_string(response.statusCode),
+                       std::move(response));
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        throw ApiError(ApiError::Kind::NoAnswer, describe(*reply), std::move(response));
+    try {
+        response.body = parseJson(response.rawBody);
+    } catch (const JsonReadError& e) {
+        throw ApiError(ApiError::Kind::UnreadableBody, e.what(), std::move(response));
+    }
+    if (!response.body.is_object())
+        throw ApiError(ApiError::Kind::UnreadableBody, "the answer is not a JSON object", std::move(response));
+    co_return response;
+}
+
+QNetworkAccessManager* sharedNetworkAccessManager() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
