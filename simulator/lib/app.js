@@ -1,0 +1,93 @@
+'use strict';
+// Puts the simulator together: one HTTP server on 127.0.0.1 with every party under its own path
+// prefix, and the Socket.IO server of the live class service attached to the same HTTP server.
+//
+// The live class service registers its Socket.IO handlers through REALTIME: each entry is a
+// function (io, context) called once the servers exist. `context` gives it the store (classes,
+// users, session tokens: store.userForToken) and `onReset`, a list of functions the control reset
+// runs after the data has been seeded again.
+
+const http = require('http');
+const crypto = require('crypto');
+const express = require('express');
+const { Server } = require('socket.io');
+const { Store } = require('./store');
+const { createControl } = require('./control');
+const { HttpError, errorBody, jsonBody } = require('./http');
+const { accountRouter } = require('./account');
+const { classRouter } = require('./classes');
+const { uploadRouter } = require('./uploads');
+const { videoRouter } = require('./video');
+const { examRouter, websiteRouter, filesRouter } = require('./pages');
+
+const HOST = '127.0.0.1';
+
+// Socket.IO handler modules, each a function (io, context).
+const REALTIME = [];
+
+function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME } = {}) {
+  const store = new Store({ ingestDelayMs });
+  const onReset = [];
+  const control = createControl({
+    onReset: () => { store.reset(); for (const fn of onReset) fn(); },
+    signIn: (email) => {
+      const user = store.userByEmail(email);
+      return user && store.profile(user, store.openSession(user));
+    },
+  });
+  const linkSecret = crypto.randomBytes(16).toString('hex');
+
+  const app = express();
+  app.disable('x-powered-by');
+  app.set('etag', false);
+  app.set('query parser', 'simple');
+
+  app.use(control.captureBody);
+  app.use('/__control', control.router);
+
+  app.use(control.record);
+  app.use(control.override);
+  app.use(jsonBody);
+  app.use('/account', accountRouter(store));
+  app.use('/video', videoRouter(store));
+  app.use('/exam', examRouter(store));
+  app.use('/website', websiteRouter());
+  app.use('/files', filesRouter(store, { linkSecret }));
+  app.use(uploadRouter(store));
+  app.use(classRouter(store, { linkSecret }));
+
+  app.use((req, res) => {
+    res.status(404).json(errorBody(`No endpoint ${req.method} ${req.path}`));
+  });
+  // eslint-disable-next-line no-unused-vars
+  app.use((err, req, res, next) => {
+    const status = err instanceof HttpError ? err.status : err.status && err.status < 500 ? err.status : 500;
+    if (status >= 500) console.error(err);
+    res.status(status).json(errorBody(status >= 500 ? 'Internal server error' : err.message, err.extra));
+  });
+
+  const server = http.createServer(app);
+  const io = new Server(server, { serveClient: false });
+  const context = { store, onReset };
+  for (const register of realtime) register(io, context);
+
+  return {
+    app, server, io, store, context,
+    /** Starts listening on 127.0.0.1; resolves with the port (0 picks a free one). */
+    listen(port = 8787) {
+      return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, HOST, () => resolve(server.address().port));
+      });
+    },
+    close() {
+      // Closing the Socket.IO server closes the HTTP server under it too.
+      return new Promise((resolve) => {
+        server.closeAllConnections();
+        io.close(() => resolve());
+      });
+    },
+  };
+}
+
+module.exports = { createSimulator, HOST };

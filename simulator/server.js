@@ -1,0 +1,84 @@
+#!/usr/bin/env node
+'use strict';
+// Starts the platform simulator: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N]
+//   --port N             port on 127.0.0.1 (default 8787; 0 picks a free port)
+//   --port-file PATH     once listening, writes the port number to PATH (for test fixtures)
+//   --ingest-delay-ms N  how long a new solo class room waits for its stream address and key (default 5000)
+
+const fs = require('fs');
+const path = require('path');
+const { createSimulator, HOST } = require('./lib/app');
+const { APPLICATION_SECRET } = require('./lib/account');
+const { VIDEO_TOKEN } = require('./lib/video');
+const { ORGANISATION_CODE } = require('./lib/store');
+const { accounts } = require('./fixtures/people');
+
+function parseArgs(argv) {
+  const options = { port: 8787, portFile: null, ingestDelayMs: 5000 };
+  const number = (name, text) => {
+    if (!/^\d+$/.test(text ?? '')) throw new Error(`${name} needs a whole number`);
+    return Number(text);
+  };
+  for (let i = 0; i < argv.length; i += 1) {
+    const arg = argv[i];
+    if (arg === '--port') options.port = number(arg, argv[++i]);
+    else if (arg === '--port-file') options.portFile = argv[++i];
+    else if (arg === '--ingest-delay-ms') options.ingestDelayMs = number(arg, argv[++i]);
+    else if (arg === '--help' || arg === '-h') options.help = true;
+    else throw new Error(`unknown option ${arg}`);
+  }
+  if (options.port > 65535) throw new Error('--port must be at most 65535');
+  if (options.portFile === undefined) throw new Error('--port-file needs a path');
+  return options;
+}
+
+async function main() {
+  let options;
+  try {
+    options = parseArgs(process.argv.slice(2));
+  } catch (err) {
+    console.error(`simulator: ${err.message}`);
+    process.exit(2);
+  }
+  if (options.help) {
+    console.log('usage: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N]');
+    return;
+  }
+
+  const sim = createSimulator({ ingestDelayMs: options.ingestDelayMs });
+  let port;
+  try {
+    port = await sim.listen(options.port);
+  } catch (err) {
+    console.error(`simulator: cannot listen on ${HOST}:${options.port}: ${err.message}`);
+    process.exit(1);
+  }
+  if (options.portFile) {
+    // Written under another name first, so a reader never sees a half-written file.
+    const target = path.resolve(options.portFile);
+    fs.writeFileSync(`${target}.tmp`, `${port}\n`);
+    fs.renameSync(`${target}.tmp`, target);
+  }
+
+  const base = `http://${HOST}:${port}`;
+  console.log(`VESK platform simulator listening on ${base}`);
+  console.log(`  class service     ${base}/   (live class server: Socket.IO at ${base}/socket.io)`);
+  console.log(`  account service   ${base}/account`);
+  console.log(`  video service     ${base}/video`);
+  console.log(`  exam portal       ${base}/exam`);
+  console.log(`  public website    ${base}/website/`);
+  console.log(`  control API       ${base}/__control/requests | reset | override | sign-in`);
+  console.log('Development credentials:');
+  console.log(`  application secret   ${APPLICATION_SECRET}`);
+  console.log(`  video service token  ${VIDEO_TOKEN}`);
+  console.log(`  organisation code    ${ORGANISATION_CODE}`);
+  for (const a of accounts) {
+    console.log(`  ${a.user_type === 1 ? 'teacher' : 'student'}  ${a.email} / ${a.password}  (${a.name})`);
+  }
+
+  const stop = () => sim.close().then(() => process.exit(0));
+  process.on('SIGINT', stop);
+  process.on('SIGTERM', stop);
+}
+
+main();

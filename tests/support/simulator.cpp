@@ -1,0 +1,105 @@
+#include "support/simulator.h"
+
+#include "config/settings.h"
+#include "support/run_task.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <stdexcept>
+
+namespace simulator {
+
+namespace {
+
+QString readPort() {
+    const QString dir = qEnvironmentVariable("VESK_SIMULATOR_DIR", QStringLiteral(VESK_TEST_SIMULATOR_DIR));
+    QFile file(dir + QStringLiteral("/port"));
+    if (dir.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the simulator is not running (VESK_SIMULATOR_DIR/port missing)");
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QCoro::Task<QByteArray> control(QByteArray method, QString path, QByteArray body) {
+    static QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(origin() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    co_await reply;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError)
+        throw std::runtime_error("simulator control call failed: " + reply->errorString().toStdString());
+    co_return reply->readAll();
+}
+
+QByteArray controlCall(const char* method, const char* path, const QByteArray& body = {}) {
+    return runTask(control(method, QString::fromLatin1(path), body));
+}
+
+} // namespace
+
+QString origin() {
+    static const QString value = QStringLiteral("http://127.0.0.1:") + readPort();
+    return value;
+}
+
+void useSimulatorSettings() {
+    Settings s = Settings::defaults();
+    s.classServiceBaseUrl = origin() + QStringLiteral("/");
+    s.accountServicePrefix = origin() + QStringLiteral("/account");
+    s.videoServiceApiBaseUrl = origin() + QStringLiteral("/video");
+    s.examPortalBaseUrl = origin() + QStringLiteral("/exam");
+    s.publicWebsiteUrl = origin() + QStringLiteral("/website/");
+    setSettings(s);
+}
+
+void reset() { controlCall("POST", "/__control/reset"); }
+
+nlohmann::json requests() { return nlohmann::json::parse(controlCall("GET", "/__control/requests").toStdString()); }
+
+nlohmann::json lastRequest() {
+    const auto all = requests();
+    if (all.empty())
+        throw std::runtime_error("the simulator has received no request");
+    return all.back();
+}
+
+QByteArray bodyOf(const nlohmann::json& request) {
+    return QByteArray::fromBase64(QByteArray::fromStdString(request.value("body", std::string())));
+}
+
+void override(const Override& answer) {
+    nlohmann::json o = {{"method", answer.method.toStdString()},
+                        {"path", answer.path.toStdString()},
+                        {"status", answer.status}};
+    if (answer.rawBody) {
+        o["body"] = answer.rawBody->toStdString();
+        o["rawBody"] = true;
+    } else if (answer.body) {
+        o["body"] = *answer.body;
+    }
+    if (answer.dropConnection)
+        o["dropConnection"] = true;
+    if (answer.times > 0)
+        o["times"] = answer.times;
+    controlCall("POST", "/__control/override", QByteArray::fromStdString(o.dump()));
+}
+
+QString signIn(const QString& email, const QString& password) {
+    const nlohmann::json body = {{"secret_key", settings().applicationSecret.toStdString()},
+                                 {"email", email.toStdString()},
+                                 {"password", password.toStdString()},
+                                 {"device_os", "windows"},
+                                 {"device_width", "136"},
+                                 {"device_height", "768"},
+                                 {"device_manufacturer", "TEST-PC"},
+                                 {"device_id", "test"},
+                                 {"device_uuid", "00000000-0000-4000-8000-000000000000"}};
+    const auto answer = nlohmann::json::parse(
+        controlCall("POST", "/account/webservices/apis/login_app", QByteArray::fromStdString(body.dump())).toStdString());
+    return QString::fromStdString(answer.at("result").at("token").get<std::string>());
+}
+
+} // namespace simulator

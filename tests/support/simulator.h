@@ -1,0 +1,52 @@
+#pragma once
+
+// The platform simulator as the integration tests see it: where it listens (the CTest fixture starts it
+// and writes its port into <build>/tests/simulator/port), the settings that point the client at it, and its
+// control endpoints: the record of received requests, per-endpoint answer overrides, and reset.
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace simulator {
+
+// http://127.0.0.1:<port>
+QString origin();
+
+// Points every setting of the client at the simulator, with the credentials it accepts.
+void useSimulatorSettings();
+
+// Clears the record of requests and every override, and restores the seeded data.
+void reset();
+
+// Every request received since the last reset, oldest first: objects with "method", "path", "query",
+// "headers" (names in lower case), "body" (base64 of the raw bytes) and, for multipart forms, "parts".
+nlohmann::json requests();
+// The last request received.
+nlohmann::json lastRequest();
+// The raw body of a recorded request.
+QByteArray bodyOf(const nlohmann::json& request);
+
+struct Override {
+    QString method{};
+    QString path{}; // exact request path, without query
+    int status = 200;
+    std::optional<QByteArray> rawBody{};  // sent as it is
+    std::optional<nlohmann::json> body{}; // sent as JSON
+    bool dropConnection = false;
+    int times = 0; // 0: until reset
+};
+void override(const Override& answer);
+
+// Signs in a seeded account and returns its session token.
+QString signIn(const QString& email, const QString& password);
+inline constexpr char studentEmail[] = "student@vesk.test";
+inline constexpr char studentPassword[] = "student123";
+inline constexpr char teacherEmail[] = "teacher@vesk.test";
+inline constexpr char teacherPassword[] = "teacher123";
+
+} // namespace simulator
