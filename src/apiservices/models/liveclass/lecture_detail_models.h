@@ -1,0 +1,118 @@
+#pragma once
+
+// One scheduled live class in full, as the room preview and the lecture detail return it.
+
+#include "apiservices/json/record.h"
+#include "apiservices/models/library/live_class_room_file.h"
+#include "apiservices/models/liveclass/live_class_records.h"
+
+// One student's result over all polls of a class. Written in its own order, not the declaration order.
+struct LeaderBoards {
+    qint64 id = 0;
+    QString peerId;
+    QString peerName;
+    QString peerEmail;
+    qint64 correctAnswers = 0;
+    qint64 combinedResponseTime = 0; // seconds
+    qint64 classRoomId = 0;
+    QString createdAt;
+    QString updatedAt;
+
+    bool operator==(const LeaderBoards&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("id", &LeaderBoards::id),
+        field("classRoomId", &LeaderBoards::classRoomId),
+        field("correctAnswers", &LeaderBoards::correctAnswers),
+        field("combinedResponseTime", &LeaderBoards::combinedResponseTime),
+        field("peerId", &LeaderBoards::peerId),
+        field("peerName", &LeaderBoards::peerName),
+        field("peerEmail", &LeaderBoards::peerEmail),
+        field("createdAt", &LeaderBoards::createdAt),
+        field("updatedAt", &LeaderBoards::updatedAt),
+    };
+};
+
+// One scheduled live class with its topic details, shared files, stream records and stored leaderboard.
+// The files are written before the detail.
+struct LecturesDetailResponseModelData {
+    qint64 id = 0;
+    QString roomId;
+    QString scheduledDate;
+    QString scheduledStartTime;
+    QString scheduledEndTime;
+    QString mentorId;
+    QString mentorName;
+    QString mentorEmail;
+    QString mentorMobile;
+    bool muteAllStudents = false;
+    bool blockStudentsCamera = false;
+    QString subjectId;
+    QString subjectName;
+    QString classStatus; // SCHEDULED, ONGOING, NOT_STARTED, FINISHED or NOT_CONDUCTED
+    QString classType;
+    QString classLevel;
+    QString createdAt;
+    QString updatedAt;
+    LiveClassRoomDetail liveClassRoomDetail;
+    QList<LiveClassRoomFile> liveClassRoomFiles;
+    QList<LiveClassRoomRecordings> liveClassRoomRecordings; // the first one is the class stream
+    QList<LeaderBoards> leaderBoards;
+
+    bool operator==(const LecturesDetailResponseModelData&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("id", &LecturesDetailResponseModelData::id),
+        field("roomId", &LecturesDetailResponseModelData::roomId),
+        field("scheduledDate", &LecturesDetailResponseModelData::scheduledDate),
+        field("scheduledStartTime", &LecturesDetailResponseModelData::scheduledStartTime),
+        field("scheduledEndTime", &LecturesDetailResponseModelData::scheduledEndTime),
+        field("mentorId", &LecturesDetailResponseModelData::mentorId),
+        field("mentorName", &LecturesDetailResponseModelData::mentorName),
+        field("mentorEmail", &LecturesDetailResponseModelData::mentorEmail),
+        field("mentorMobile", &LecturesDetailResponseModelData::mentorMobile),
+        field("muteAllStudents", &LecturesDetailResponseModelData::muteAllStudents),
+        field("blockStudentsCamera", &LecturesDetailResponseModelData::blockStudentsCamera),
+        field("subjectId", &LecturesDetailResponseModelData::subjectId),
+        field("subjectName", &LecturesDetailResponseModelData::subjectName),
+        field("classStatus", &LecturesDetailResponseModelData::classStatus),
+        field("classType", &LecturesDetailResponseModelData::classType),
+        field("classLevel", &LecturesDetailResponseModelData::classLevel),
+        field("createdAt", &LecturesDetailResponseModelData::createdAt),
+        field("updatedAt", &LecturesDetailResponseModelData::updatedAt),
+        field("LiveClassRoomFiles", &LecturesDetailResponseModelData::liveClassRoomFiles),
+        field("LiveClassRoomDetail", &LecturesDetailResponseModelData::liveClassRoomDetail),
+        field("LiveClassRoomRecordings", &LecturesDetailResponseModelData::liveClassRoomRecordings),
+        field("LeaderBoards", &LecturesDetailResponseModelData::leaderBoards),
+    };
+};
+
+// Answer of the room preview.
+struct LiveClassPreviewResponseModel {
+    LecturesDetailResponseModelData data;
+
+    bool operator==(const LiveClassPreviewResponseModel&) const = default;
+    static constexpr auto fields = std::tuple{required("data", &LiveClassPreviewResponseModel::data)};
+};
+
+// The class of a lecture detail and how many poll questions were asked in it.
+struct AllLecturesData {
+    LecturesDetailResponseModelData liveClassRoom;
+    qint64 questionLogCount = 0;
+
+    bool operator==(const AllLecturesData&) const = default;
+    static constexpr auto fields = std::tuple{
+        required("liveClassRoom", &AllLecturesData::liveClassRoom),
+        required("questionLogCount", &AllLecturesData::questionLogCount),
+    };
+};
+
+// Answer of the lecture detail.
+struct LectureDetailByRoomIdResponseModel {
+    QString message;
+    AllLecturesData data;
+
+    bool operator==(const LectureDetailByRoomIdResponseModel&) const = default;
+    static constexpr auto fields = std::tuple{
+        required("message", &LectureDetailByRoomIdResponseModel::message),
+        required("data", &LectureDetailByRoomIdResponseModel::data),
+    };
+};

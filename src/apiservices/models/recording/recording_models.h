@@ -1,0 +1,112 @@
+#pragma once
+
+#include "apiservices/json/record.h"
+#include "apiservices/models/library/live_class_room_file.h"
+#include "apiservices/models/liveclass/live_class_records.h"
+#include "apiservices/models/soloclasses/solo_class_models.h"
+
+// A finished live class with its recordings: the lecture's keys, then the recordings, whose "tpStreamId"
+// is the video service asset to play.
+struct RecordVideoResponseModelData {
+    qint64 id = 0;
+    QString roomId;
+    QString scheduledDate;
+    QString scheduledStartTime;
+    QString scheduledEndTime;
+    QString mentorId;
+    QString mentorName;
+    QString mentorEmail;
+    QString mentorMobile;
+    bool muteAllStudents = false;
+    bool blockStudentsCamera = false;
+    QString subjectId;
+    QString subjectName;
+    QString classStatus;
+    QString classType;
+    QString classLevel;
+    QString createdAt;
+    QString updatedAt;
+    LiveClassRoomDetail liveClassRoomDetail;
+    QList<LiveClassRoomFile> liveClassRoomFiles;
+    QList<LiveClassRoomRecordings> liveClassRoomRecordings;
+
+    bool operator==(const RecordVideoResponseModelData&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("id", &RecordVideoResponseModelData::id),
+        field("roomId", &RecordVideoResponseModelData::roomId),
+        field("scheduledDate", &RecordVideoResponseModelData::scheduledDate),
+        field("scheduledStartTime", &RecordVideoResponseModelData::scheduledStartTime),
+        field("scheduledEndTime", &RecordVideoResponseModelData::scheduledEndTime),
+        field("mentorId", &RecordVideoResponseModelData::mentorId),
+        field("mentorName", &RecordVideoResponseModelData::mentorName),
+        field("mentorEmail", &RecordVideoResponseModelData::mentorEmail),
+        field("mentorMobile", &RecordVideoResponseModelData::mentorMobile),
+        field("muteAllStudents", &RecordVideoResponseModelData::muteAllStudents),
+        field("blockStudentsCamera", &RecordVideoResponseModelData::blockStudentsCamera),
+        field("subjectId", &RecordVideoResponseModelData::subjectId),
+        field("subjectName", &RecordVideoResponseModelData::subjectName),
+        field("classStatus", &RecordVideoResponseModelData::classStatus),
+        field("classType", &RecordVideoResponseModelData::classType),
+        field("classLevel", &RecordVideoResponseModelData::classLevel),
+        field("createdAt", &RecordVideoResponseModelData::createdAt),
+        field("updatedAt", &RecordVideoResponseModelData::updatedAt),
+        field("LiveClassRoomDetail", &RecordVideoResponseModelData::liveClassRoomDetail),
+        field("LiveClassRoomFiles", &RecordVideoResponseModelData::liveClassRoomFiles),
+        field("LiveClassRoomRecordings", &RecordVideoResponseModelData::liveClassRoomRecordings),
+    };
+};
+
+struct ViewRecordingResponseModel {
+    bool status = false;
+    RecordVideoResponseModelData data;
+
+    bool operator==(const ViewRecordingResponseModel&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("status", &ViewRecordingResponseModel::status),
+        field("data", &ViewRecordingResponseModel::data),
+    };
+};
+
+// A solo class with its files and recordings, as the solo recording player reads it. Unlike the solo
+// detail answer, both list keys begin with a capital and the file list's key is plural.
+struct RecordSoloVideoResponseModelData {
+    qint64 id = 0;
+    QString subjectId;
+    QString mentorName;
+    QString topicId;
+    QString topic;
+    QString agenda;
+    QString description;
+    qint64 lectureNo = 0;
+    QString createdAt;
+    QString updatedAt;
+    QList<LiveClassRoomFile> soloClassRoomFiles;
+    QList<SoloClassRoomRecordings> soloClassRoomRecordings;
+
+    bool operator==(const RecordSoloVideoResponseModelData&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("id", &RecordSoloVideoResponseModelData::id),
+        field("subjectId", &RecordSoloVideoResponseModelData::subjectId),
+        field("mentorName", &RecordSoloVideoResponseModelData::mentorName),
+        field("topicId", &RecordSoloVideoResponseModelData::topicId),
+        field("topic", &RecordSoloVideoResponseModelData::topic),
+        field("agenda", &RecordSoloVideoResponseModelData::agenda),
+        field("description", &RecordSoloVideoResponseModelData::description),
+        field("lectureNo", &RecordSoloVideoResponseModelData::lectureNo),
+        field("createdAt", &RecordSoloVideoResponseModelData::createdAt),
+        field("updatedAt", &RecordSoloVideoResponseModelData::updatedAt),
+        field("SoloClassRoomFiles", &RecordSoloVideoResponseModelData::soloClassRoomFiles),
+        field("SoloClassRoomRecordings", &RecordSoloVideoResponseModelData::soloClassRoomRecordings),
+    };
+};
+
+struct ViewSoloRecordingResponseModel {
+    bool status = false;
+    RecordSoloVideoResponseModelData data;
+
+    bool operator==(const ViewSoloRecordingResponseModel&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("status", &ViewSoloRecordingResponseModel::status),
+        field("data", &ViewSoloRecordingResponseModel::data),
+    };
+};
