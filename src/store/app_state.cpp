@@ -9,8 +9,35 @@ AppState appStateReducer(const AppState& state, const AppAction& action) {
                    [&](const login::LoginAction& a) {
                        next.loginState = login::loginStateReducer(state.loginState, a);
                    },
+                   [&](const chat::ChatAction& a) {
+                       next.chatWidgetAppState = chat::chatMessageStateReducer(state.chatWidgetAppState, a);
+                   },
+                   [&](const peers::PeersWidgetAction& a) {
+                       next.peersWidgetAppState = peers::peersMessageStateReducer(state.peersWidgetAppState, a);
+                   },
+                   [&](const uploadliveclassfile::UploadLiveclassFileAction& a) {
+                       next.uploadLiveclassFileAppState = uploadliveclassfile::uploadLiveclassFileStateReducer(
+                           state.uploadLiveclassFileAppState, a);
+                   },
                    [&](const navbar::NavbarAction& a) {
                        next.navbarAppState = navbar::navbarStateReducer(state.navbarAppState, a);
+                   },
+                   [&](const tpstream::TPStreamAction& a) {
+                       next.tpStreamAppState = tpstream::tpStreamStateReducer(state.tpStreamAppState, a);
+                   },
+                   [&](const previewdata::PreviewDataAction& a) {
+                       next.previewDataAppState = previewdata::previewDataStateReducer(state.previewDataAppState, a);
+                   },
+                   [&](const recordingplayer::RecordingPlayerAction& a) {
+                       next.recordingPlayerAppState =
+                           recordingplayer::recordingPlayerReducer(state.recordingPlayerAppState, a);
+                   },
+                   [&](const polltimer::PollTimerAction& a) {
+                       next.pollTimerAppState = polltimer::pollTimerStateReducer(state.pollTimerAppState, a);
+                   },
+                   [&](const soloclassdetail::SoloClassDetailDataAction& a) {
+                       next.soloClassDetailDataAppState =
+                           soloclassdetail::soloClassDetailDataReducer(state.soloClassDetailDataAppState, a);
                    },
                },
                action);

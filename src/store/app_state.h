@@ -2,7 +2,12 @@
 
 #include "base/store.h"
 #include "components/navbar/navbar_app_state.h"
+#include "pages/common/livestream/state/chat_widget_app_state.h"
+#include "pages/common/livestream/state/live_class_app_states.h"
+#include "pages/common/livestream/state/peers_widget_app_state.h"
+#include "pages/common/recordingplayer/recording_player_app_state.h"
 #include "pages/login/login_app_state.h"
+#include "pages/teacher/soloclassrecording/solo_class_detail_data_app_state.h"
 #include "store/user_data_app_state.h"
 
 #include <variant>
@@ -11,12 +16,24 @@
 struct AppState {
     UserDataAppState userDataAppState;
     LoginAppState loginState;
+    ChatWidgetAppState chatWidgetAppState;
+    PeersWidgetAppState peersWidgetAppState;
+    UploadLiveclassFileAppState uploadLiveclassFileAppState;
     NavbarAppState navbarAppState;
+    TPStreamAppState tpStreamAppState;
+    PreviewDataAppState previewDataAppState;
+    RecordingPlayerAppState recordingPlayerAppState;
+    PollTimerAppState pollTimerAppState;
+    SoloClassDetailDataAppState soloClassDetailDataAppState;
 
     bool operator==(const AppState&) const = default;
 };
 
-using AppAction = std::variant<user::UserAction, login::LoginAction, navbar::NavbarAction>;
+using AppAction =
+    std::variant<user::UserAction, login::LoginAction, chat::ChatAction, peers::PeersWidgetAction,
+                 uploadliveclassfile::UploadLiveclassFileAction, navbar::NavbarAction, tpstream::TPStreamAction,
+                 previewdata::PreviewDataAction, recordingplayer::RecordingPlayerAction,
+                 polltimer::PollTimerAction, soloclassdetail::SoloClassDetailDataAction>;
 
 // Hands each action to the reducer of the feature it belongs to; every other sub-state is kept as it is.
 AppState appStateReducer(const AppState& state, const AppAction& action);

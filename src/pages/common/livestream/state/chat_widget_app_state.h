@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pages/common/livestream/models/live_class_socket_models.h"
+
+#include <variant>
+
+// Chat, student questions and the polls of the live class.
+struct ChatWidgetAppState {
+    QList<ChatMessageModel> chatMessages;
+    QList<LeaderboardModel> leaderBoard;
+    QList<LeaderBoardAnswerModel> leaderBoardAnswerPercentage;
+    QList<QuestionMessageModel> questionMessages;
+    PollDataModel pollData;           // the poll this teacher is running
+    PollDataModel questionFromServer; // the poll this student is answering
+    IncreasePollTimeModel increasePollTimeModel;
+    // Counts the extensions received, so two equal extensions in a row still read as two changes.
+    quint64 increasePollTimeCount = 0;
+    bool isClassEnded = false; // the teacher's end-of-class request is waiting for the server
+
+    bool operator==(const ChatWidgetAppState&) const = default;
+};
+
+namespace chat {
+
+struct UpdateChatMessages {
+    QList<ChatMessageModel> value;
+};
+struct UpdateLeaderBoard {
+    QList<LeaderboardModel> value;
+};
+struct UpdateLeaderboardMessages {
+    QList<LeaderBoardAnswerModel> value;
+};
+struct UpdateQuestionMessage {
+    QList<QuestionMessageModel> value;
+};
+struct UpdatePollData {
+    PollDataModel value;
+};
+struct UpdateQuestionFromServer {
+    PollDataModel value;
+};
+struct UpdateIncreasePollTimeModel {
+    IncreasePollTimeModel value;
+};
+struct UpdateIsClassEnded {
+    bool value;
+};
+
+using ChatAction = std::variant<UpdateChatMessages, UpdateLeaderBoard, UpdateLeaderboardMessages, UpdateQuestionMessage,
+                                UpdatePollData, UpdateQuestionFromServer, UpdateIncreasePollTimeModel,
+                                UpdateIsClassEnded>;
+
+ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const ChatAction& action);
+
+} // namespace chat

@@ -1,0 +1,186 @@
+#include "pages/common/livestream/state/live_class_actions.h"
+
+#include "base/platform_services.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+namespace {
+
+template <class Message>
+QList<Message> appendCapped(QList<Message> list, Message message) {
+    if (list.size() > liveMessageListCap)
+        list = list.mid(list.size() - liveMessageListCap);
+    list.push_back(std::move(message));
+    return list;
+}
+
+PeerDetail you() { return PeerDetail{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("You")}; }
+
+// A message from the server needs its text and a "peerDetails" object; the sender's keys may be missing.
+template <class Message>
+std::optional<Message> readServerMessage(const nlohmann::json& payload, const char* textKey) {
+    if (!payload.is_object())
+        return std::nullopt;
+    const auto text = payload.find(textKey);
+    const auto sender = payload.find("peerDetails");
+    if (text == payload.end() || !text->is_string() || sender == payload.end() || !sender->is_object())
+        return std::nullopt;
+    try {
+        return fromJson<Message>(payload);
+    } catch (const JsonReadError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void setChatInitialData(AppStore& store) {
+    store.dispatch(chat::UpdateChatMessages{});
+    store.dispatch(chat::UpdateLeaderBoard{});
+    store.dispatch(chat::UpdateQuestionMessage{});
+    store.dispatch(chat::UpdateLeaderboardMessages{});
+    store.dispatch(chat::UpdateQuestionFromServer{});
+    store.dispatch(chat::UpdateIncreasePollTimeModel{});
+    store.dispatch(chat::UpdatePollData{});
+}
+
+bool addServerChatMessage(AppStore& store, const nlohmann::json& payload) {
+    auto message = readServerMessage<ChatMessageModel>(payload, "msg");
+    if (!message)
+        return false;
+    store.dispatch(chat::UpdateChatMessages{appendCapped(store.state().chatWidgetAppState.chatMessages, *message)});
+    return true;
+}
+
+void addUserChatMessage(AppStore& store, const QString& text) {
+    store.dispatch(chat::UpdateChatMessages{
+        appendCapped(store.state().chatWidgetAppState.chatMessages, ChatMessageModel{text, you()})});
+}
+
+bool addServerQuestionMessage(AppStore& store, const nlohmann::json& payload) {
+    auto message = readServerMessage<QuestionMessageModel>(payload, "questionMsg");
+    if (!message)
+        return false;
+    store.dispatch(
+        chat::UpdateQuestionMessage{appendCapped(store.state().chatWidgetAppState.questionMessages, *message)});
+    return true;
+}
+
+void addUserQuestionMessage(AppStore& store, const QString& text) {
+    store.dispatch(chat::UpdateQuestionMessage{
+        appendCapped(store.state().chatWidgetAppState.questionMessages, QuestionMessageModel{text, you()})});
+}
+
+void cleanState(AppStore& store) { store.dispatch(chat::UpdatePollData{}); }
+
+void cleanQuestionState(AppStore& store) { store.dispatch(chat::UpdateQuestionFromServer{}); }
+
+void setPeerInitialData(AppStore& store) {
+    store.dispatch(peers::UpdateAllPeers{});
+    store.dispatch(peers::UpdateFilteredPeers{});
+}
+
+void filteredPeers(AppStore& store) {
+    const auto& state = store.state().peersWidgetAppState;
+    if (state.searchKeyword.isEmpty())
+        return;
+    QList<PeersDataModel> matching;
+    for (const auto& peer : state.allPeers) {
+        if (peer.name.contains(state.searchKeyword, Qt::CaseInsensitive))
+            matching.push_back(peer);
+    }
+    store.dispatch(peers::UpdateFilteredPeers{matching});
+}
+
+void defaultPeers(AppStore& store) {
+    store.dispatch(peers::UpdateFilteredPeers{store.state().peersWidgetAppState.allPeers});
+}
+
+namespace {
+
+// The one running countdown: a token object whose lifetime is the countdown's. Deleting it cancels the
+// pending tick, since the clock does not call back into a gone context.
+QPointer<QObject>& countdown() {
+    static QPointer<QObject> token;
+    return token;
+}
+
+void scheduleTick(QPointer<AppStore> store, QObject* token) {
+    platform().singleShot(1000, token, [store, token] {
+        if (!store) {
+            token->deleteLater();
+            return;
+        }
+        if (store->state().pollTimerAppState.timer < 1) {
+            token->deleteLater();
+            cleanState(*store);
+            resetTimer(*store);
+            return;
+        }
+        decreaseTime(*store);
+        scheduleTick(store, token);
+    });
+}
+
+} // namespace
+
+void setTimerValue(AppStore& store, qint64 seconds) {
+    delete countdown().data();
+    store.dispatch(polltimer::UpdateTimer{seconds});
+    auto* token = new QObject;
+    countdown() = token;
+    scheduleTick(&store, token);
+    store.dispatch(polltimer::UpdateIsTimerIntialised{true});
+}
+
+void decreaseTime(AppStore& store) { store.dispatch(polltimer::UpdateTimer{store.state().pollTimerAppState.timer - 1}); }
+
+void increase(AppStore& store) { store.dispatch(polltimer::UpdateTimer{store.state().pollTimerAppState.timer + 10}); }
+
+void resetTimer(AppStore& store) {
+    store.dispatch(polltimer::UpdateTimer{0});
+    store.dispatch(polltimer::UpdateIsTimerIntialised{false});
+}
+
+bool addFileToPreviewData(AppStore& store, const nlohmann::json& data) {
+    const auto files = data.is_object() ? data.find("files") : data.end();
+    if (!data.is_object() || files == data.end() || !files->is_array()) {
+        qDebug() << "Error: 'files' key not found, is null, or not a list.";
+        return false;
+    }
+    QList<LiveClassRoomFile> shared = store.state().previewDataAppState.previewDataFiles;
+    try {
+        for (const auto& file : *files)
+            shared.push_back(fromJson<LiveClassRoomFile>(file));
+    } catch (const JsonReadError& e) {
+        qDebug() << "Shared files unreadable:" << e.what();
+        return false;
+    }
+    store.dispatch(previewdata::UpdatePreviewDataFiles{shared});
+    return true;
+}
+
+void setTpStreamInitialData(AppStore& store) {
+    store.dispatch(tpstream::UpdateAccestId{});
+    store.dispatch(tpstream::UpdateVideoResponse{});
+}
+
+void getStatus(AppStore& store, const QString& status) { store.dispatch(tpstream::UpdateStreamStatusChangeTo{status}); }
+
+void setRecordingTpStreamInitialData(AppStore& store) {
+    store.dispatch(recordingplayer::UpdateAccestId{});
+    store.dispatch(recordingplayer::UpdateRecordVideoData{});
+    store.dispatch(recordingplayer::UpdateSoloRecordVideoData{});
+    store.dispatch(recordingplayer::UpdateSelectedItem{});
+    store.dispatch(recordingplayer::UpdateVideosResponse{});
+}
+
+void setSoloTpStreamInitialData(AppStore& store) {
+    store.dispatch(soloclassdetail::UpdateSoloAccestId{});
+    store.dispatch(soloclassdetail::UpdateSoloVideoResponse{});
+}
+
+void setNavbardefaultbutton(AppStore& store) { store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")}); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pages/common/livestream/models/live_class_socket_models.h"
+
+#include <variant>
+
+// The people present in the live class and the teacher's search over them.
+struct PeersWidgetAppState {
+    QList<PeersDataModel> allPeers; // in arrival order
+    QString searchKeyword;
+    QList<PeersDataModel> filteredPeers; // what the peer panels show
+
+    bool operator==(const PeersWidgetAppState&) const = default;
+};
+
+namespace peers {
+
+struct UpdateAllPeers {
+    QList<PeersDataModel> value;
+};
+struct UpdateSearchKeyword {
+    QString value;
+};
+struct UpdateFilteredPeers {
+    QList<PeersDataModel> value;
+};
+
+using PeersWidgetAction = std::variant<UpdateAllPeers, UpdateSearchKeyword, UpdateFilteredPeers>;
+
+PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, const PeersWidgetAction& action);
+
+} // namespace peers

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "apiservices/models/soloclasses/solo_class_models.h"
+#include "apiservices/models/tpstream/video_models.h"
+
+#include <variant>
+
+// The solo class room being recorded: its details, and the preview grant of its stream.
+struct SoloClassDetailDataAppState {
+    SoloClassDetail soloData;
+    QString accestId;
+    VideoResponseModel videoResponse;
+
+    bool operator==(const SoloClassDetailDataAppState&) const = default;
+};
+
+namespace soloclassdetail {
+
+struct UpdateSoloClassDetailData {
+    SoloClassDetail value;
+};
+struct UpdateSoloAccestId {
+    QString value;
+};
+struct UpdateSoloVideoResponse {
+    VideoResponseModel value;
+};
+
+using SoloClassDetailDataAction = std::variant<UpdateSoloClassDetailData, UpdateSoloAccestId, UpdateSoloVideoResponse>;
+
+SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+                                                       const SoloClassDetailDataAction& action);
+
+} // namespace soloclassdetail
