@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 'use strict';
-// Starts the platform simulator: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N]
+// Starts the platform simulator: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N] [--bots]
 //   --port N             port on 127.0.0.1 (default 8787; 0 picks a free port)
 //   --port-file PATH     once listening, writes the port number to PATH (for test fixtures)
 //   --ingest-delay-ms N  how long a new solo class room waits for its stream address and key (default 5000)
+//   --bots               demo participants (the mentor and three students) fill the ongoing class
 
 const fs = require('fs');
 const path = require('path');
@@ -14,7 +15,7 @@ const { ORGANISATION_CODE } = require('./lib/store');
 const { accounts } = require('./fixtures/people');
 
 function parseArgs(argv) {
-  const options = { port: 8787, portFile: null, ingestDelayMs: 5000 };
+  const options = { port: 8787, portFile: null, ingestDelayMs: 5000, bots: false };
   const number = (name, text) => {
     if (!/^\d+$/.test(text ?? '')) throw new Error(`${name} needs a whole number`);
     return Number(text);
@@ -24,6 +25,7 @@ function parseArgs(argv) {
     if (arg === '--port') options.port = number(arg, argv[++i]);
     else if (arg === '--port-file') options.portFile = argv[++i];
     else if (arg === '--ingest-delay-ms') options.ingestDelayMs = number(arg, argv[++i]);
+    else if (arg === '--bots') options.bots = true;
     else if (arg === '--help' || arg === '-h') options.help = true;
     else throw new Error(`unknown option ${arg}`);
   }
@@ -41,11 +43,11 @@ async function main() {
     process.exit(2);
   }
   if (options.help) {
-    console.log('usage: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N]');
+    console.log('usage: node server.js [--port N] [--port-file PATH] [--ingest-delay-ms N] [--bots]');
     return;
   }
 
-  const sim = createSimulator({ ingestDelayMs: options.ingestDelayMs });
+  const sim = createSimulator({ ingestDelayMs: options.ingestDelayMs, bots: options.bots });
   let port;
   try {
     port = await sim.listen(options.port);
@@ -67,7 +69,8 @@ async function main() {
   console.log(`  video service     ${base}/video`);
   console.log(`  exam portal       ${base}/exam`);
   console.log(`  public website    ${base}/website/`);
-  console.log(`  control API       ${base}/__control/requests | reset | override | sign-in`);
+  console.log(`  control API       ${base}/__control/requests | reset | override | sign-in | rooms | stream-status`);
+  if (options.bots) console.log('  demo participants are in the ongoing class (--bots)');
   console.log('Development credentials:');
   console.log(`  application secret   ${APPLICATION_SECRET}`);
   console.log(`  video service token  ${VIDEO_TOKEN}`);

@@ -4,8 +4,10 @@
 //
 // The live class service registers its Socket.IO handlers through REALTIME: each entry is a
 // function (io, context) called once the servers exist. `context` gives it the store (classes,
-// users, session tokens: store.userForToken) and `onReset`, a list of functions the control reset
-// runs after the data has been seeded again.
+// users, session tokens: store.userForToken), `onReset`, a list of functions the control reset
+// runs after the data has been seeded again, `onClose`, functions run when the simulator closes,
+// `control`, a router for extra /__control endpoints, and `bots`, whether demo participants should
+// fill the ongoing class.
 
 const http = require('http');
 const crypto = require('crypto');
@@ -19,16 +21,21 @@ const { classRouter } = require('./classes');
 const { uploadRouter } = require('./uploads');
 const { videoRouter } = require('./video');
 const { examRouter, websiteRouter, filesRouter } = require('./pages');
+const { liveClassServer, MAX_SOCKET_MESSAGE } = require('./liveclass');
+const { liveClassBots } = require('./livebots');
 
 const HOST = '127.0.0.1';
 
 // Socket.IO handler modules, each a function (io, context).
-const REALTIME = [];
+const REALTIME = [liveClassServer, liveClassBots];
 
-function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME } = {}) {
+function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = false } = {}) {
   const store = new Store({ ingestDelayMs });
   const onReset = [];
+  const onClose = [];
+  const controlExtensions = express.Router();
   const control = createControl({
+    extensions: controlExtensions,
     onReset: () => { store.reset(); for (const fn of onReset) fn(); },
     signIn: (email) => {
       const user = store.userByEmail(email);
@@ -67,8 +74,9 @@ function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME } = {}) {
   });
 
   const server = http.createServer(app);
-  const io = new Server(server, { serveClient: false });
-  const context = { store, onReset };
+  // Documents shared during a class travel as binary attachments, so messages may be large.
+  const io = new Server(server, { serveClient: false, maxHttpBufferSize: MAX_SOCKET_MESSAGE });
+  const context = { store, onReset, onClose, control: controlExtensions, bots };
   for (const register of realtime) register(io, context);
 
   return {
@@ -82,6 +90,7 @@ function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME } = {}) {
     },
     close() {
       // Closing the Socket.IO server closes the HTTP server under it too.
+      for (const fn of onClose) fn();
       return new Promise((resolve) => {
         server.closeAllConnections();
         io.close(() => resolve());

@@ -87,7 +87,7 @@ function safeDecode(text) {
   try { return decodeURIComponent(text); } catch { return text; }
 }
 
-function createControl({ onReset, signIn }) {
+function createControl({ onReset, signIn, extensions }) {
   let requests = [];
   let overrides = [];
   let nextRequestId = 1;
@@ -196,6 +196,9 @@ function createControl({ onReset, signIn }) {
     if (!profile) return res.status(404).json({ error: 'no account with this e-mail' });
     return res.json(profile);
   });
+
+  // Control endpoints that other parts of the simulator add (the live class server's rooms, for one).
+  if (extensions) router.use(extensions);
 
   router.use((req, res) => res.status(404).json({ error: `no control endpoint ${req.method} ${req.path}` }));
 
