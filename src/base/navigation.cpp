@@ -3,6 +3,8 @@
 #include "components/mobileAppbar/mobile_appbar.h"
 #include "components/navbar/navbar.h"
 #include "components/navbar/navbar_mobile.h"
+#include "socket/mainsocket/main_socket.h"
+#include "store/app_state.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -107,10 +109,13 @@ void MainScaffold::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-// The narrow form's system back: closes this route when there is one below it.
+// The narrow form's system back: leaves any live class room, then closes this route when there is one
+// below it.
 void MainScaffold::requestBack() {
     if (isWebOrLandScape(this))
         return;
+    if (auto* store = appStore(this))
+        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
     if (auto* navigator = navigatorOf(this))
         navigator->pop();
 }

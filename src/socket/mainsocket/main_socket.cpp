@@ -1,0 +1,420 @@
+#include "socket/mainsocket/main_socket.h"
+
+#include "base/navigation.h"
+#include "base/platform_services.h"
+#include "config/settings.h"
+#include "pages/common/livestream/state/live_class_actions.h"
+#include "pages/home/home_screen.h"
+#include "utils/toast.h"
+
+#include <QDebug>
+
+namespace mainsocket {
+
+Events& events() {
+    static Events instance;
+    return instance;
+}
+
+namespace {
+
+using socketio::Ack;
+using socketio::Json;
+
+// A leave waiting for its acknowledgement. A later leave (a logout or a navigation-bar move) turns it
+// into a plain one, so its acknowledgement neither moves the navigation nor offers the rating.
+struct PendingLeave {
+    LeaveReason reason;
+};
+
+struct Connection {
+    QPointer<socketio::Client> socket;
+    bool leaving = false;
+    std::shared_ptr<PendingLeave> pendingLeave;
+};
+
+Connection& connection() {
+    static Connection instance;
+    return instance;
+}
+
+socketio::Client* openSocket() {
+    auto* socket = connection().socket.data();
+    return connection().leaving ? nullptr : socket;
+}
+
+// The first argument of an event or acknowledgement, or null.
+const Json& firstArgument(const Json& arguments) {
+    static const Json none;
+    return arguments.is_array() && !arguments.empty() ? arguments.front() : none;
+}
+
+template <Record T>
+std::optional<T> readRecord(const Json& value) {
+    if (!value.is_object())
+        return std::nullopt;
+    try {
+        return fromJson<T>(value);
+    } catch (const JsonReadError&) {
+        return std::nullopt;
+    }
+}
+
+template <Record T>
+std::optional<QList<T>> readList(const Json& value) {
+    if (!value.is_array())
+        return std::nullopt;
+    try {
+        QList<T> list;
+        json_detail::readValue(value, list);
+        return list;
+    } catch (const JsonReadError&) {
+        return std::nullopt;
+    }
+}
+
+QUrl liveClassServer() {
+    QUrl address(settings().classServiceBaseUrl);
+    address.setPath(QStringLiteral("/"));
+    address.setQuery(QString());
+    return address;
+}
+
+LoginResponseModelResult signedInProfile(const AppStore& store) {
+    const auto& profile = store.state().userDataAppState.userData;
+    return profile.id.isEmpty() ? LoginResponseModelResult{} : profile;
+}
+
+void removeFromPeers(AppStore& store, const QString& id) {
+    QList<PeersDataModel> remaining;
+    for (const auto& peer : store.state().peersWidgetAppState.allPeers) {
+        if (peer.id != id)
+            remaining.push_back(peer);
+    }
+    store.dispatch(peers::UpdateAllPeers{remaining});
+    store.dispatch(peers::UpdateFilteredPeers{remaining});
+}
+
+qint64 wholeNumber(const Json& value) {
+    if (value.is_number())
+        return qint64(value.get<double>());
+    if (value.is_string()) {
+        bool ok = false;
+        const qint64 number = QString::fromStdString(value.get<std::string>()).trimmed().toLongLong(&ok);
+        if (ok)
+            return number;
+    }
+    throw std::runtime_error("feedBackTopicId is not a whole number");
+}
+
+void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json& arguments) {
+    try {
+        const Json& ack = firstArgument(arguments);
+        const Json status = ack.is_object() ? ack.value("feedBackStatus", Json()) : Json();
+        setPeerInitialData(store);
+        setChatInitialData(store);
+        setTpStreamInitialData(store);
+        setRecordingTpStreamInitialData(store);
+        setSoloTpStreamInitialData(store);
+        if (leave.reason != LeaveReason::InsideClass)
+            return;
+        setNavbardefaultbutton(store);
+        const bool asked = status.is_object() && status.value("success", Json()) == Json(true) &&
+                           status.value("isFeedback", Json()) != Json(true);
+        if (asked && signedInProfile(store).userType == 0)
+            emit events().ratingRequested(wholeNumber(status.value("feedBackTopicId", Json())));
+    } catch (const std::exception& e) {
+        qDebug() << "Error in acknowledgment response: " << e.what();
+    }
+}
+
+void onJoinAcknowledged(AppStore& store, QPointer<QWidget> context, const Json& arguments) {
+    const Json& ack = firstArgument(arguments);
+    if (!ack.is_object())
+        return;
+    if (ack.value("success", Json()) != Json(true)) {
+        const Json message = ack.value("errMsg", Json());
+        showToast(context, message.is_string() ? QString::fromStdString(message.get<std::string>()) : QString(),
+                  ToastKind::error);
+        return;
+    }
+    const Json self = ack.value("selfDetails", Json());
+    if (!self.is_null()) {
+        if (auto peer = readRecord<PeersDataModel>(self)) {
+            auto all = store.state().peersWidgetAppState.allPeers;
+            all.push_back(*peer);
+            store.dispatch(peers::UpdateAllPeers{all});
+            store.dispatch(peers::UpdateFilteredPeers{all});
+        }
+    }
+    const Json leaderBoard = ack.value("leaderBoardData", Json());
+    if (auto shares = readList<LeaderBoardAnswerModel>(leaderBoard); shares && !shares->isEmpty())
+        store.dispatch(chat::UpdateLeaderboardMessages{*shares});
+    emit events().joinedRoom(context);
+}
+
+} // namespace
+
+bool isConnected() {
+    auto* socket = openSocket();
+    return socket && socket->connected();
+}
+
+void _disconnectPreviousSocket() {
+    auto& c = connection();
+    if (c.socket) {
+        c.socket->disconnect();
+        c.socket->deleteLater();
+    }
+    c.socket = nullptr;
+    c.leaving = false;
+    c.pendingLeave.reset();
+}
+
+void initializeSocketConnections(AppStore& store, QString roomId, QString token) {
+    _disconnectPreviousSocket();
+    if (token.isEmpty())
+        return;
+    connection().socket = new socketio::Client(liveClassServer(), {{"secret_token", token.toStdString()}});
+    _setupEventListeners(store, roomId);
+    connection().socket->connect();
+}
+
+void _setupEventListeners(AppStore& store, QString roomId) {
+    socketio::Client* socket = connection().socket;
+    if (!socket)
+        return;
+    QPointer<AppStore> target = &store;
+    // Each listener works on the global store while it exists; an event of the wrong shape is dropped.
+    auto listen = [&](const char* event, std::function<void(AppStore&, const Json&)> handle) {
+        socket->on(QString::fromLatin1(event), [target, handle](const Json& arguments, const Ack&) {
+            if (target)
+                handle(*target, firstArgument(arguments));
+        });
+    };
+
+    QObject::connect(socket, &socketio::Client::connectedToServer, socket, [target, roomId] {
+        qDebug() << "Connected to socket";
+        if (target)
+            socketConnectionHandler(*target, roomId);
+    });
+    QObject::connect(socket, &socketio::Client::disconnected, socket,
+                     [](const QString&) { qDebug() << "Disconnected from socket"; });
+
+    listen("new_peer_joined", [](AppStore& s, const Json& payload) {
+        const auto peer = readRecord<PeersDataModel>(payload.is_object() ? payload.value("peer", Json()) : Json());
+        if (!peer)
+            return;
+        auto all = s.state().peersWidgetAppState.allPeers;
+        for (const auto& present : all) {
+            if (present.id == peer->id)
+                return;
+        }
+        all.push_back(*peer);
+        s.dispatch(peers::UpdateAllPeers{all});
+        s.dispatch(peers::UpdateFilteredPeers{all});
+    });
+    listen("peer_leave", [](AppStore& s, const Json& payload) {
+        const auto leaver =
+            readRecord<PeersDataModel>(payload.is_object() ? payload.value("peerLeaved", Json()) : Json());
+        if (leaver)
+            removeFromPeers(s, leaver->id);
+    });
+    listen("chat_msg_from_server", [](AppStore& s, const Json& payload) { addServerChatMessage(s, payload); });
+    listen("question_msg_sent_from_server",
+           [](AppStore& s, const Json& payload) { addServerQuestionMessage(s, payload); });
+    listen("question_sent_from_server", [](AppStore& s, const Json& payload) {
+        if (auto poll = readRecord<PollDataModel>(payload.is_object() ? payload.value("data", Json()) : Json()))
+            s.dispatch(chat::UpdateQuestionFromServer{*poll});
+    });
+    listen("leaderboard_from_server", [](AppStore& s, const Json& payload) {
+        if (auto board = readList<LeaderboardModel>(payload.is_object() ? payload.value("leaderBoard", Json()) : Json()))
+            s.dispatch(chat::UpdateLeaderBoard{*board});
+    });
+    listen("leaderboard_average_answer_from_server", [](AppStore& s, const Json& payload) {
+        QList<LeaderBoardAnswerModel> shares;
+        const Json options = payload.is_object() ? payload.value("averagePeersOption", Json()) : Json();
+        if (options.is_array()) {
+            for (const auto& option : options) {
+                if (auto share = readRecord<LeaderBoardAnswerModel>(option))
+                    shares.push_back(*share);
+            }
+        }
+        s.dispatch(chat::UpdateLeaderboardMessages{shares});
+    });
+    listen("poll_time_increase_from_server", [](AppStore& s, const Json& payload) {
+        if (auto extension = readRecord<IncreasePollTimeModel>(payload))
+            s.dispatch(chat::UpdateIncreasePollTimeModel{*extension});
+    });
+    listen("upload_file_from_server", [](AppStore& s, const Json& payload) {
+        if (payload.is_object() && payload.value("success", Json()) == Json(true))
+            addFileToPreviewData(s, payload.value("data", Json()));
+    });
+    for (const char* ending : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"}) {
+        listen(ending, [](AppStore& s, const Json&) {
+            s.dispatch(chat::UpdateIsClassEnded{false});
+            leaveRoomHandler(s, LeaveReason::InsideClass);
+        });
+    }
+    listen("tpstream_streaming_status_from_server", [](AppStore& s, const Json& payload) {
+        const Json message = payload.is_object() ? payload.value("msg", Json()) : Json();
+        getStatus(s, message.is_string() ? QString::fromStdString(message.get<std::string>())
+                                         : QStringLiteral("Unknown Status"));
+    });
+}
+
+void socketConnectionHandler(AppStore& store, QString roomId) {
+    auto* socket = openSocket();
+    if (!socket)
+        return;
+    QPointer<AppStore> target = &store;
+    socket->emitEvent("join_room_preview", {{"roomId", roomId.toStdString()}}, [target](const Json& arguments) {
+        const Json& ack = firstArgument(arguments);
+        if (!target || !ack.is_object() || ack.value("success", Json()) != Json(true))
+            return;
+        if (auto present = readList<PeersDataModel>(ack.value("peers", Json())))
+            target->dispatch(peers::UpdateAllPeers{*present});
+    });
+}
+
+void joinRoomHandler(AppStore& store, QString roomId, QWidget* context) {
+    auto* socket = openSocket();
+    if (!socket)
+        return;
+    const auto profile = signedInProfile(store);
+    QPointer<AppStore> target = &store;
+    QPointer<QWidget> screen = context;
+    socket->emitEvent("join_room",
+                      {{"roomId", roomId.toStdString()}, {"peerDetails", toJson(profile)}},
+                      [target, screen](const Json& arguments) {
+                          if (target)
+                              onJoinAcknowledged(*target, screen, arguments);
+                      });
+}
+
+void leaveRoomHandler(AppStore& store, LeaveReason reason) {
+    auto& c = connection();
+    auto* socket = openSocket();
+    if (!socket || !socket->connected()) {
+        // A leave already under way no longer speaks for the class.
+        if (c.pendingLeave)
+            c.pendingLeave->reason = LeaveReason::Navigation;
+        qDebug() << "Socket not connected. Resetting streams.";
+        setRecordingTpStreamInitialData(store);
+        setSoloTpStreamInitialData(store);
+        return;
+    }
+    // The socket stays open until the server acknowledges (or a short wait passes), so the acknowledgement
+    // that resets the class and may ask for a rating can arrive; meanwhile it counts as closed.
+    c.leaving = true;
+    auto leave = std::make_shared<PendingLeave>(PendingLeave{reason});
+    c.pendingLeave = leave;
+    QPointer<socketio::Client> leavingSocket = socket;
+    QPointer<AppStore> target = &store;
+    const auto failure = socket->emitEvent("leave_room", "", [target, leave, leavingSocket](const Json& arguments) {
+        if (target)
+            onLeaveAcknowledged(*target, *leave, arguments);
+        if (leavingSocket)
+            leavingSocket->disconnect();
+    });
+    if (failure) {
+        qDebug() << "Error while emitting leave room event: " << failure->message;
+        socket->disconnect();
+    } else {
+        platform().singleShot(leaveAcknowledgementWaitMs, socket, [leavingSocket] {
+            if (leavingSocket)
+                leavingSocket->disconnect();
+        });
+    }
+    if (reason == LeaveReason::InsideClass)
+        initializeNavigation(signedInProfile(store));
+}
+
+void initializeNavigation(const LoginResponseModelResult& profile) {
+    Navigator* navigator = navigatorKey();
+    if (!navigator) {
+        qDebug() << "Navigator state still null during initialization. Unable to navigate.";
+        return;
+    }
+    navigator->push(new MainScaffold(new HomeScreen(profile)));
+}
+
+void endMeetHandler(AppStore& store, QWidget*) {
+    store.dispatch(chat::UpdateIsClassEnded{true});
+    auto* socket = openSocket();
+    if (!socket)
+        return;
+    QPointer<AppStore> target = &store;
+    socket->emitEvent("END_MEET_TO_SERVER", "", [target](const Json&) {
+        if (target)
+            target->dispatch(chat::UpdateIsClassEnded{false});
+    });
+}
+
+void kickOutFromClass(QString peerSocketId, QString peerId) {
+    if (auto* socket = openSocket())
+        socket->emitEvent("kick_out_from_class_to_server",
+                          {{"peerSocketId", peerSocketId.toStdString()}, {"peerId", peerId.toStdString()}});
+}
+
+void sendChatMessage(QString text) {
+    if (auto* socket = openSocket())
+        socket->emitEvent("chat_msg_to_server", {{"msg", text.toStdString()}});
+}
+
+void sendQuestionMsg(QString text) {
+    if (auto* socket = openSocket())
+        socket->emitEvent("question_msg_sent_to_server", {{"questionMsg", text.toStdString()}});
+}
+
+void sendQuestionHandler(AppStore& store, PollDataModel poll) {
+    auto* socket = openSocket();
+    if (!socket)
+        return;
+    poll.questionId.clear();
+    poll.questionNo = 1;
+    QPointer<AppStore> target = &store;
+    socket->emitEvent("question_sent_to_server", toJson(poll), [target](const Json& arguments) {
+        const auto stored = readRecord<PollDataModel>(firstArgument(arguments));
+        if (!target || !stored)
+            return;
+        target->dispatch(chat::UpdatePollData{*stored});
+        setTimerValue(*target, stored->time);
+    });
+}
+
+void sendAnswerHandler(nlohmann::ordered_json answer) {
+    if (auto* socket = openSocket())
+        socket->emitEvent("answer_sent_to_server", std::move(answer));
+}
+
+void sendPollTimeIncreaseToServer(QString questionId) {
+    if (auto* socket = openSocket())
+        socket->emitEvent("poll_time_increase_to_server",
+                          toJson(IncreasePollTimeModel{std::move(questionId), 10}));
+}
+
+std::optional<QString> sendFileHandler(AppStore& store, QString roomId, QList<SharedFile> files) {
+    auto* socket = openSocket();
+    if (!socket)
+        return std::nullopt;
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& file : files) {
+        list.push_back({{"name", file.name.toStdString()},
+                        {"mimetype", file.mimetype.toStdString()},
+                        {"data", socketio::binary(file.data)}});
+    }
+    QPointer<AppStore> target = &store;
+    const auto failure = socket->emitEvent(
+        "upload_file_to_server", {{"roomType", "active"}, {"roomId", roomId.toStdString()}, {"files", list}},
+        [target](const Json& arguments) {
+            const Json& ack = firstArgument(arguments);
+            if (target && ack.is_object() && ack.value("success", Json()) == Json(true))
+                addFileToPreviewData(*target, ack.value("data", Json()));
+        });
+    if (failure)
+        return failure->message;
+    return std::nullopt;
+}
+
+} // namespace mainsocket

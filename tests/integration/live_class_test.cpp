@@ -1,0 +1,212 @@
+// A whole live class against the simulator's live class server: the student's side runs through the
+// client's live class connection and store, the teacher's side through a bare Socket.IO client (one
+// process has one live class connection). Preview, join, chat, question, poll with answer and
+// leaderboards, a shared file, removal by the teacher with the rating offer, and the end of the class.
+
+#include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
+#include "apiservices/remote_data_source.h"
+#include "config/settings.h"
+#include "socket/mainsocket/main_socket.h"
+#include "support/fake_platform.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/simulator.h"
+#include "utils/toast.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using socketio::Json;
+
+constexpr int waitMs = 5000;
+
+class LiveClassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakePlatform().reset();
+        simulator::useSimulatorSettings();
+        simulator::reset();
+        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
+        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
+        const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
+        lecture = upcoming.data.data.ongoing.front();
+
+        LoginResponseModelResult student;
+        student.id = QStringLiteral("1043");
+        student.name = QStringLiteral("Aarav Mehta");
+        student.email = QString::fromLatin1(simulator::studentEmail);
+        student.token = studentToken;
+        student.userType = 0;
+        store.dispatch(user::UpdateUserData{student});
+    }
+
+    void TearDown() override {
+        mainsocket::_disconnectPreviousSocket();
+        delete teacher;
+    }
+
+    // The teacher joins the room first, which starts the class.
+    void teacherJoins() {
+        teacher = new socketio::Client(QUrl(simulator::origin()), {{"secret_token", teacherToken.toStdString()}});
+        for (const char* event : {"chat_msg_from_server", "question_msg_sent_from_server"}) {
+            teacher->on(QString::fromLatin1(event), [this, event](const Json& arguments, const socketio::Ack&) {
+                teacherReceived.push_back({event, arguments.at(0)});
+            });
+        }
+        QSignalSpy connected(teacher, &socketio::Client::connectedToServer);
+        teacher->connect();
+        ASSERT_TRUE(connected.wait(waitMs));
+        bool joined = false;
+        teacher->emitEvent("join_room",
+                           {{"roomId", lecture.roomId.toStdString()},
+                            {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
+                           [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+    }
+
+    // The student opens the preview and joins, through the client's own connection.
+    void studentJoins() {
+        mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
+            << "the preview lists the teacher already present";
+        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+        mainsocket::joinRoomHandler(store, lecture.roomId, &screen);
+        ASSERT_TRUE(joined.wait(waitMs));
+        ASSERT_TRUE(mainsocket::isConnected());
+    }
+
+    bool teacherGot(const char* event) const {
+        return std::any_of(teacherReceived.begin(), teacherReceived.end(),
+                           [&](const auto& received) { return received.first == event; });
+    }
+
+    const AppState& state() const { return store.state(); }
+
+    AppStore store{appStateReducer, AppState{}};
+    QWidget screen;
+    QString teacherToken;
+    QString studentToken;
+    AllLecturesForCourseResponseModelData lecture;
+    socketio::Client* teacher = nullptr;
+    std::vector<std::pair<std::string, Json>> teacherReceived;
+};
+
+TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
+    teacherJoins();
+    studentJoins();
+    const auto& peersNow = state().peersWidgetAppState.allPeers;
+    ASSERT_EQ(peersNow.size(), 2);
+    EXPECT_TRUE(peersNow.front().isTeacher);
+    EXPECT_EQ(peersNow.back().id, QStringLiteral("1043")) << "the join adds the user";
+
+    // Chat and questions both ways.
+    teacher->emitEvent("chat_msg_to_server", {{"msg", "Good morning, class"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().chatWidgetAppState.chatMessages.isEmpty(); }, waitMs));
+    EXPECT_EQ(state().chatWidgetAppState.chatMessages.back().peerDetails.name, QStringLiteral("Rajesh Verma"));
+    mainsocket::sendChatMessage(QStringLiteral("Good morning, sir"));
+    mainsocket::sendQuestionMsg(QStringLiteral("Is Gauss's law valid for moving charges?"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return teacherGot("question_msg_sent_from_server"); }, waitMs));
+    EXPECT_TRUE(teacherGot("chat_msg_from_server"));
+
+    // A poll: the student receives it, answers, and the leaderboards arrive.
+    QString questionId;
+    teacher->emitEvent("question_sent_to_server",
+                       toJson(PollDataModel{{QStringLiteral("B")}, 4, 1, 30, QString(), QStringLiteral("mcq")}),
+                       [&](const Json& arguments) {
+                           questionId = QString::fromStdString(arguments.at(0).value("questionId", std::string()));
+                       });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.questionFromServer.isPresent(); }, waitMs));
+    EXPECT_EQ(state().chatWidgetAppState.questionFromServer.questionId, questionId);
+    mainsocket::sendAnswerHandler({{"answers", {"B"}},
+                                   {"noOfOptions", 4},
+                                   {"type", "mcq"},
+                                   {"questionId", questionId.toStdString()},
+                                   {"responseTimeInSeconds", 4}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().chatWidgetAppState.leaderBoard.isEmpty(); }, waitMs));
+    const auto& board = state().chatWidgetAppState.leaderBoard;
+    EXPECT_TRUE(std::any_of(board.begin(), board.end(), [](const LeaderboardModel& line) {
+        return line.peerDetails.id == QStringLiteral("1043") && line.correctAnswers >= 1;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !state().chatWidgetAppState.leaderBoardAnswerPercentage.isEmpty(); }, waitMs));
+
+    teacher->emitEvent("poll_time_increase_to_server",
+                       {{"questionId", questionId.toStdString()}, {"timeIncreaseBy", 10}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.increasePollTimeCount == 1; }, waitMs));
+    EXPECT_EQ(state().chatWidgetAppState.increasePollTimeModel.timeIncreaseBy, 10);
+
+    // A shared file reaches the student's list of the class's files.
+    const auto filesBefore = state().previewDataAppState.previewDataFiles.size();
+    const QByteArray pdf("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n");
+    teacher->emitEvent("upload_file_to_server",
+                       {{"roomType", "active"},
+                        {"roomId", lecture.roomId.toStdString()},
+                        {"files", {{{"name", "forces.pdf"}, {"mimetype", "application/pdf"},
+                                    {"data", socketio::binary(pdf)}}}}});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return state().previewDataAppState.previewDataFiles.size() == filesBefore + 1; }, waitMs));
+
+    // Removed by the teacher: the student leaves, is taken home, and is offered the rating once the
+    // server acknowledges the leave.
+    QSignalSpy rating(&mainsocket::events(), &mainsocket::Events::ratingRequested);
+    const auto self = state().peersWidgetAppState.allPeers.back();
+    teacher->emitEvent("kick_out_from_class_to_server",
+                       {{"peerSocketId", self.socketId.toStdString()}, {"peerId", self.id.toStdString()}});
+    ASSERT_TRUE(rating.wait(waitMs));
+    EXPECT_EQ(rating.takeFirst().at(0).toLongLong(),
+              lecture.liveClassRoomDetail.topicId.toLongLong());
+    EXPECT_TRUE(state().peersWidgetAppState.allPeers.isEmpty()) << "the class state is reset";
+    EXPECT_TRUE(state().chatWidgetAppState.chatMessages.isEmpty());
+    EXPECT_FALSE(mainsocket::isConnected());
+
+    // Back in, then the teacher ends the class: out again.
+    studentJoins();
+    teacher->emitEvent("END_MEET_TO_SERVER", "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainsocket::isConnected(); }, waitMs));
+}
+
+TEST_F(LiveClassTest, RefusedJoinShowsTheServerReasonAndStaysOnThePreview) {
+    // Nobody has started the class, so a student may not join it yet.
+    simulator::reset();
+    const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+    ASSERT_FALSE(upcoming.data.data.today.isEmpty());
+    lecture = upcoming.data.data.today.front();
+    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+    ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+    mainsocket::joinRoomHandler(store, lecture.roomId, &screen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.findChild<Toast*>() != nullptr; }, waitMs));
+    EXPECT_EQ(screen.findChild<Toast*>()->kind(), ToastKind::error);
+    EXPECT_FALSE(screen.findChild<Toast*>()->text().isEmpty());
+    EXPECT_EQ(joined.count(), 0);
+}
+
+TEST_F(LiveClassTest, LeavingFromTheNavigationBarOffersNoRating) {
+    teacherJoins();
+    studentJoins();
+    store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
+    QSignalSpy rating(&mainsocket::events(), &mainsocket::Events::ratingRequested);
+    mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::Navigation);
+    EXPECT_FALSE(mainsocket::isConnected()) << "a leaving socket counts as closed at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
+        << "the acknowledgement still resets the class";
+    EXPECT_EQ(rating.count(), 0);
+    EXPECT_EQ(state().navbarAppState.selectedButton, QStringLiteral("Calendar"));
+}
+
+TEST_F(LiveClassTest, NoTokenNoSocketAndSendsAreSkipped) {
+    mainsocket::initializeSocketConnections(store, lecture.roomId, QString());
+    EXPECT_FALSE(mainsocket::isConnected());
+    mainsocket::sendChatMessage(QStringLiteral("nobody hears this"));
+    EXPECT_EQ(mainsocket::sendFileHandler(store, lecture.roomId, {}), std::nullopt);
+    store.dispatch(recordingplayer::UpdateAccestId{QStringLiteral("asset")});
+    mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::Navigation);
+    EXPECT_EQ(state().recordingPlayerAppState.accestId, QString()) << "the recorded players are reset";
+}
+
+} // namespace
