@@ -543,6 +543,16 @@ class LiveClassServer {
 
   // ---- control
 
+  /** Sends any event with any payload to everyone in or previewing a room: lets tests send what a
+   *  faulty server might. Returns how many sockets it reached. */
+  emitRaw(roomId, event, payload) {
+    const room = this.rooms.get(roomId);
+    if (!room) return 0;
+    const sockets = [...room.list().map((m) => m.socket).filter(Boolean), ...room.watchers.values()];
+    for (const socket of sockets) socket.emit(event, payload);
+    return sockets.length;
+  }
+
   /** Who is where, for tests and for looking around. */
   snapshot() {
     const rooms = [];
@@ -580,6 +590,13 @@ function controlRoutes(server) {
     const result = server.setStreamStatus(roomId, status);
     if (result.error) return res.status(result.status).json({ error: result.error });
     return res.json({ ok: true, roomId, status, delivered: result.delivered });
+  });
+  r.post('/emit', (req, res) => {
+    const { roomId, event, payload } = isObject(req.body) ? req.body : {};
+    if (typeof roomId !== 'string' || !nonEmptyText(event)) {
+      return res.status(400).json({ error: 'an emit needs "roomId" and a non-empty "event"' });
+    }
+    return res.json({ ok: true, delivered: server.emitRaw(roomId, event, payload) });
   });
   return r;
 }

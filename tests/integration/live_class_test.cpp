@@ -199,6 +199,80 @@ TEST_F(LiveClassTest, LeavingFromTheNavigationBarOffersNoRating) {
     EXPECT_EQ(state().navbarAppState.selectedButton, QStringLiteral("Calendar"));
 }
 
+// Events of unexpected shape from the server are dropped one by one; the others take effect. After each
+// row a known-good marker event is sent, so the row has been handled once the marker shows in the store.
+TEST_F(LiveClassTest, IncomingEventsOfTheWrongShapeAreDropped) {
+    teacherJoins();
+    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs));
+
+    const auto peer = [](const char* id) {
+        PeersDataModel p;
+        p.id = QString::fromLatin1(id);
+        p.name = QStringLiteral("Peer ") + p.id;
+        return p;
+    };
+    struct Row {
+        const char* event;
+        const char* payload;
+        std::function<bool(const AppState&)> expected;
+    };
+    const auto peerCount = [](qsizetype n) {
+        return [n](const AppState& s) {
+            return s.peersWidgetAppState.allPeers.size() == n && s.peersWidgetAppState.filteredPeers.size() == n;
+        };
+    };
+    const Row rows[] = {
+        {"new_peer_joined", R"({"peer":{"id":"1","name":"again"}})", peerCount(3)},
+        {"new_peer_joined", R"({"peer":"1"})", peerCount(3)},
+        {"new_peer_joined", R"({"peer":{"id":"4","name":"Nisha"}})", peerCount(4)},
+        {"peer_leave", R"({"peerLeaved":{"id":"9"}})", peerCount(2)},
+        {"peer_leave", R"({"peerLeaved":{"id":"absent"}})", peerCount(2)},
+        {"peer_leave", R"({"peerLeaved":[]})", peerCount(2)},
+        {"chat_msg_from_server", R"({"msg":1,"peerDetails":{}})",
+         [](const AppState& s) { return s.chatWidgetAppState.chatMessages.isEmpty(); }},
+        {"question_sent_from_server", R"({"data":{"correctAnswers":[1]}})",
+         [](const AppState& s) { return !s.chatWidgetAppState.questionFromServer.isPresent(); }},
+        {"question_sent_from_server", R"({"data":{"correctAnswers":["true"],"type":"tf","time":20}})",
+         [](const AppState& s) { return s.chatWidgetAppState.questionFromServer.time == 20; }},
+        {"leaderboard_from_server", R"({"leaderBoard":{}})",
+         [](const AppState& s) { return s.chatWidgetAppState.leaderBoard.isEmpty(); }},
+        {"leaderboard_average_answer_from_server", R"({"averagePeersOption":[{"key":"A","value":60},7]})",
+         [](const AppState& s) { return s.chatWidgetAppState.leaderBoardAnswerPercentage.size() == 1; }},
+        {"leaderboard_average_answer_from_server", R"({"averagePeersOption":"A"})",
+         [](const AppState& s) { return s.chatWidgetAppState.leaderBoardAnswerPercentage.isEmpty(); }},
+        {"tpstream_streaming_status_from_server", R"({})",
+         [](const AppState& s) { return s.tpStreamAppState.streamStatusChangeTo == QStringLiteral("Unknown Status"); }},
+        {"upload_file_from_server", R"({"success":false,"data":{"files":[{"id":1}]}})",
+         [](const AppState& s) { return s.previewDataAppState.previewDataFiles.isEmpty(); }},
+        {"upload_file_from_server", R"({"success":true,"data":{"files":"x"}})",
+         [](const AppState& s) { return s.previewDataAppState.previewDataFiles.isEmpty(); }},
+    };
+    store.dispatch(peers::UpdateAllPeers{{peer("1"), peer("9"), peer("9")}});
+    store.dispatch(peers::UpdateFilteredPeers{{peer("1"), peer("9"), peer("9")}});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + " " + row.payload);
+        const auto marks = state().chatWidgetAppState.increasePollTimeCount;
+        ASSERT_GE(simulator::emitToRoom(lecture.roomId, row.event, nlohmann::json::parse(row.payload)), 1);
+        simulator::emitToRoom(lecture.roomId, "poll_time_increase_from_server",
+                              {{"questionId", "marker"}, {"timeIncreaseBy", 1}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.increasePollTimeCount == marks + 1; },
+                                    waitMs));
+        EXPECT_TRUE(row.expected(state()));
+    }
+}
+
+TEST_F(LiveClassTest, ANewPreviewClosesTheEarlierSocket) {
+    const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+    ASSERT_FALSE(upcoming.data.data.today.isEmpty());
+    const QString other = upcoming.data.data.today.front().roomId;
+    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(lecture.roomId, "noop", {}) == 1; }, waitMs));
+    mainsocket::initializeSocketConnections(store, other, studentToken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(other, "noop", {}) == 1; }, waitMs));
+    EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 0) << "the first room no longer reaches us";
+}
+
 TEST_F(LiveClassTest, NoTokenNoSocketAndSendsAreSkipped) {
     mainsocket::initializeSocketConnections(store, lecture.roomId, QString());
     EXPECT_FALSE(mainsocket::isConnected());

@@ -87,6 +87,13 @@ void override(const Override& answer) {
     controlCall("POST", "/__control/override", QByteArray::fromStdString(o.dump()));
 }
 
+int emitToRoom(const QString& roomId, const char* event, const nlohmann::json& payload) {
+    const nlohmann::json body = {{"roomId", roomId.toStdString()}, {"event", event}, {"payload", payload}};
+    const auto answer = nlohmann::json::parse(
+        controlCall("POST", "/__control/emit", QByteArray::fromStdString(body.dump())).toStdString());
+    return answer.value("delivered", 0);
+}
+
 QString signIn(const QString& email, const QString& password) {
     const nlohmann::json body = {{"secret_key", settings().applicationSecret.toStdString()},
                                  {"email", email.toStdString()},

@@ -42,6 +42,10 @@ struct Override {
 };
 void override(const Override& answer);
 
+// Sends an event with any payload to everyone in or previewing a live class room; returns how many
+// sockets it reached.
+int emitToRoom(const QString& roomId, const char* event, const nlohmann::json& payload);
+
 // Signs in a seeded account and returns its session token.
 QString signIn(const QString& email, const QString& password);
 inline constexpr char studentEmail[] = "student@vesk.test";
