@@ -6,6 +6,7 @@
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
 #include "apiservices/remote_data_source.h"
 #include "config/settings.h"
+#include "pages/common/livestream/state/preview_actions.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
@@ -271,6 +272,35 @@ TEST_F(LiveClassTest, ANewPreviewClosesTheEarlierSocket) {
     mainsocket::initializeSocketConnections(store, other, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(other, "noop", {}) == 1; }, waitMs));
     EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 0) << "the first room no longer reaches us";
+}
+
+TEST_F(LiveClassTest, PreviewLoadsTheClassThenConnects) {
+    runTask(getPreviewClassData(&store, &screen, lecture.roomId));
+    EXPECT_EQ(state().previewDataAppState.previewData.roomId, lecture.roomId);
+    EXPECT_EQ(state().previewDataAppState.previewDataFiles, state().previewDataAppState.previewData.liveClassRoomFiles);
+    EXPECT_EQ(simulator::lastRequest()["headers"]["authorization"], ("Token " + studentToken).toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+}
+
+TEST_F(LiveClassTest, PreviewFailuresStoreNothingAndOpenNoSocket) {
+    struct Row {
+        int status;
+        ToastKind kind;
+    };
+    const QString path = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;
+    for (const Row row : {Row{201, ToastKind::warning}, Row{500, ToastKind::error}}) {
+        SCOPED_TRACE(row.status);
+        simulator::reset();
+        simulator::override({.method = QStringLiteral("GET"), .path = path, .status = row.status,
+                             .body = nlohmann::json{{"data", {{"roomId", "other"}}}}});
+        qDeleteAll(screen.findChildren<Toast*>());
+        runTask(getPreviewClassData(&store, &screen, lecture.roomId));
+        ASSERT_NE(screen.findChild<Toast*>(), nullptr);
+        EXPECT_EQ(screen.findChild<Toast*>()->text(), QStringLiteral("Some issue, please try again"));
+        EXPECT_EQ(screen.findChild<Toast*>()->kind(), row.kind);
+        EXPECT_EQ(state().previewDataAppState.previewData.roomId, QString());
+        EXPECT_FALSE(mainsocket::isConnected());
+    }
 }
 
 TEST_F(LiveClassTest, NoTokenNoSocketAndSendsAreSkipped) {

@@ -1,0 +1,38 @@
+#include "pages/common/livestream/state/preview_actions.h"
+
+#include "apiservices/models/liveclass/lecture_detail_models.h"
+#include "apiservices/remote_data_source.h"
+#include "socket/mainsocket/main_socket.h"
+#include "utils/toast.h"
+
+#include <QDebug>
+
+namespace {
+const QString someIssue = QStringLiteral("Some issue, please try again");
+}
+
+QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> context, QString roomId) {
+    if (!store)
+        co_return;
+    const QString token = store->state().userDataAppState.userData.token;
+    try {
+        const auto answer = co_await RemoteDataSourceImpl().getRoomPreviewData(roomId, QStringLiteral("Token ") + token);
+        if (!store)
+            co_return;
+        if (answer.response.statusCode != 200) {
+            showToast(context, someIssue, ToastKind::warning);
+            co_return;
+        }
+        const LecturesDetailResponseModelData& lecture = answer.data.data;
+        store->dispatch(previewdata::UpdatePreviewData{lecture});
+        store->dispatch(previewdata::UpdatePreviewDataFiles{lecture.liveClassRoomFiles});
+        mainsocket::initializeSocketConnections(*store, roomId, token);
+    } catch (const std::exception& e) {
+        qDebug() << "Class preview failed:" << e.what();
+        showToast(context, someIssue, ToastKind::error);
+    }
+}
+
+void navigateToRoom(AppStore& store, QWidget* context, const QString& roomId) {
+    mainsocket::joinRoomHandler(store, roomId, context);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Opening a live class: its preview (the class record, then the live class connection) and the join.
+
+#include "store/app_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+// Loads the class of `roomId` into the preview data and opens the live class connection for it; failures
+// are reported with toasts on `context`.
+QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> context, QString roomId);
+
+// Joins the room whose preview is open.
+void navigateToRoom(AppStore& store, QWidget* context, const QString& roomId);
