@@ -46,7 +46,9 @@ void OverlayLayer::place() {
         return;
     }
     QSize size = m_content->sizeHint().expandedTo(m_content->minimumSize());
-    size = size.boundedTo(this->size() - QSize(32, 32));
+    // A dialog may ask to reach the window's edges in the narrow form (600 wide or less).
+    const bool edgeToEdge = m_content->property("edgeToEdgeWhenNarrow").toBool() && width() <= 600;
+    size = size.boundedTo(this->size() - (edgeToEdge ? QSize(0, 0) : QSize(32, 32)));
     m_content->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 

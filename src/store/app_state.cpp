@@ -35,6 +35,9 @@ AppState appStateReducer(const AppState& state, const AppAction& action) {
                    [&](const polltimer::PollTimerAction& a) {
                        next.pollTimerAppState = polltimer::pollTimerStateReducer(state.pollTimerAppState, a);
                    },
+                   [&](const examportal::ExamPortalAction& a) {
+                       next.examPortalAppState = examportal::examPortalStateReducer(state.examPortalAppState, a);
+                   },
                    [&](const soloclassdetail::SoloClassDetailDataAction& a) {
                        next.soloClassDetailDataAppState =
                            soloclassdetail::soloClassDetailDataReducer(state.soloClassDetailDataAppState, a);

@@ -6,6 +6,7 @@
 #include "pages/common/livestream/state/live_class_app_states.h"
 #include "pages/common/livestream/state/peers_widget_app_state.h"
 #include "pages/common/recordingplayer/recording_player_app_state.h"
+#include "pages/examportal/exam_portal_app_state.h"
 #include "pages/login/login_app_state.h"
 #include "pages/teacher/soloclassrecording/solo_class_detail_data_app_state.h"
 #include "store/user_data_app_state.h"
@@ -24,6 +25,7 @@ struct AppState {
     PreviewDataAppState previewDataAppState;
     RecordingPlayerAppState recordingPlayerAppState;
     PollTimerAppState pollTimerAppState;
+    ExamPortalAppState examPortalAppState;
     SoloClassDetailDataAppState soloClassDetailDataAppState;
 
     bool operator==(const AppState&) const = default;
@@ -33,7 +35,8 @@ using AppAction =
     std::variant<user::UserAction, login::LoginAction, chat::ChatAction, peers::PeersWidgetAction,
                  uploadliveclassfile::UploadLiveclassFileAction, navbar::NavbarAction, tpstream::TPStreamAction,
                  previewdata::PreviewDataAction, recordingplayer::RecordingPlayerAction,
-                 polltimer::PollTimerAction, soloclassdetail::SoloClassDetailDataAction>;
+                 polltimer::PollTimerAction, examportal::ExamPortalAction,
+                 soloclassdetail::SoloClassDetailDataAction>;
 
 // Hands each action to the reducer of the feature it belongs to; every other sub-state is kept as it is.
 AppState appStateReducer(const AppState& state, const AppAction& action);

@@ -123,7 +123,7 @@ TEST_F(FrameTest, NarrowStartHandsOverFromSplashAfterItsEntrance) {
             storeProfile(signedInTeacher, QStringLiteral("tok"));
         auto app = startFrame(480);
         ASSERT_NE(shownContent<SplashScreen>(*app), nullptr);
-        fakePlatform().advance(SplashScreen::entranceMs - 1);
+        fakePlatform().advance(SplashScreen::entranceMs + SplashScreen::holdMs - 1);
         EXPECT_NE(shownContent<SplashScreen>(*app), nullptr);
         fakePlatform().advance(1);
         EXPECT_EQ(app->navigator().depth(), 1);

@@ -29,12 +29,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringEncoder>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocketProtocol>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 class QWebSocket;
@@ -150,6 +152,9 @@ private:
     State m_state = State::Idle;
     QWebSocket* m_socket = nullptr;
     Decoder m_decoder;
+    // Received text messages go back to UTF-8 here.
+    QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    std::string m_textUtf8;
     QTimer m_pingTimer;
     QTimer m_connectTimer;
     int m_connectTimeoutMs = 20000;

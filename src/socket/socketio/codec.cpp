@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -56,7 +58,324 @@ private:
     int m_depth = 0;
 };
 
+// The length of the well-formed UTF-8 sequence at `p` (RFC 3629, the ranges nlohmann's lexer accepts), or 0.
+std::size_t utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+    const auto in = [](unsigned char c, unsigned char low, unsigned char high) {
+        return c >= low && c <= high;
+    };
+    const auto left = static_cast<std::size_t>(end - p);
+    const unsigned char c = p[0];
+    if (in(c, 0xC2, 0xDF))
+        return left >= 2 && in(p[1], 0x80, 0xBF) ? 2 : 0;
+    if (c == 0xE0)
+        return left >= 3 && in(p[1], 0xA0, 0xBF) && in(p[2], 0x80, 0xBF) ? 3 : 0;
+    if (in(c, 0xE1, 0xEC) || in(c, 0xEE, 0xEF))
+        return left >= 3 && in(p[1], 0x80, 0xBF) && in(p[2], 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xED)
+        return left >= 3 && in(p[1], 0x80, 0x9F) && in(p[2], 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xF0)
+        return left >= 4 && in(p[1], 0x90, 0xBF) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF) ? 4 : 0;
+    if (in(c, 0xF1, 0xF3))
+        return left >= 4 && in(p[1], 0x80, 0xBF) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF) ? 4 : 0;
+    if (c == 0xF4)
+        return left >= 4 && in(p[1], 0x80, 0x8F) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF) ? 4 : 0;
+    return 0;
+}
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isPlainCharacter(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+// Skips string characters that need no attention: printable ASCII other than the quote and the backslash.
+// Eight at a time on little-endian machines: a byte of the word is flagged when it is below 0x20, a quote, a
+// backslash or non-ASCII (the lowest flag is always exact; a borrow can only add flags above it).
+const unsigned char* skipPlainCharacters(const unsigned char* at, const unsigned char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        const auto below = [](std::uint64_t word, std::uint64_t n) { return (word - ones * n) & ~word; };
+        while (end - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, 8);
+            const std::uint64_t quote = word ^ (ones * '"');
+            const std::uint64_t backslash = word ^ (ones * '\\');
+            const std::uint64_t flags = (below(word, 0x20) | below(quote, 1) | below(backslash, 1) | word) & highs;
+            if (flags != 0)
+                return at + std::countr_zero(flags) / 8;
+            at += 8;
+        }
+    }
+    while (at != end && isPlainCharacter(*at))
+        ++at;
+    return at;
+}
+
+// A quick reader for the JSON servers send every moment (objects, arrays, strings, whole numbers, literals),
+// building the same tree as nlohmann's parser several times faster: that parser goes through its input a
+// character at a time and copies every character for its error messages. It gives up on whatever it does not
+// handle (fractions, exponents, numbers of more than 18 digits, nesting deeper than maxJsonDepth) and on
+// every error, and then nlohmann's parser reads the text from the start, so what is accepted or refused, and
+// every value built from a number it gives up on, stay exactly nlohmann's.
+class QuickJsonReader {
+public:
+    explicit QuickJsonReader(std::string_view text)
+        : m_at(reinterpret_cast<const unsigned char*>(text.data())), m_end(m_at + text.size()) {}
+
+    bool read(Json& result) {
+        skipWhitespace();
+        if (!value(result, 0))
+            return false;
+        skipWhitespace();
+        return m_at == m_end;
+    }
+
+private:
+    void skipWhitespace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    bool consume(char c) {
+        if (m_at == m_end || *m_at != static_cast<unsigned char>(c))
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    bool literal(std::string_view word) {
+        if (static_cast<std::size_t>(m_end - m_at) < word.size() ||
+            std::memcmp(m_at, word.data(), word.size()) != 0)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    bool value(Json& out, int depth) {
+        if (m_at == m_end)
+            return false;
+        switch (*m_at) {
+        case '{':
+            return object(out, depth + 1);
+        case '[':
+            return array(out, depth + 1);
+        case '"': {
+            ++m_at;
+            std::string text;
+            if (!string(text))
+                return false;
+            out = std::move(text);
+            return true;
+        }
+        case 't':
+            if (!literal("true"))
+                return false;
+            out = true;
+            return true;
+        case 'f':
+            if (!literal("false"))
+                return false;
+            out = false;
+            return true;
+        case 'n':
+            if (!literal("null"))
+                return false;
+            out = nullptr;
+            return true;
+        default:
+            return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        if (depth > maxJsonDepth)
+            return false;
+        ++m_at; // '{'
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        skipWhitespace();
+        if (consume('}'))
+            return true;
+        for (;;) {
+            std::string key;
+            if (!consume('"') || !string(key))
+                return false;
+            skipWhitespace();
+            if (!consume(':'))
+                return false;
+            skipWhitespace();
+            // A repeated key keeps its last value, as with nlohmann's parser.
+            if (!value(members[std::move(key)], depth))
+                return false;
+            skipWhitespace();
+            if (consume('}'))
+                return true;
+            if (!consume(','))
+                return false;
+            skipWhitespace();
+        }
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth > maxJsonDepth)
+            return false;
+        ++m_at; // '['
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        skipWhitespace();
+        if (consume(']'))
+            return true;
+        for (;;) {
+            if (!value(items.emplace_back(), depth))
+                return false;
+            skipWhitespace();
+            if (consume(']'))
+                return true;
+            if (!consume(','))
+                return false;
+            skipWhitespace();
+        }
+    }
+
+    // The rest of a string after its opening quote, unescaped into `out`.
+    bool string(std::string& out) {
+        const unsigned char* run = m_at; // characters not yet copied
+        for (;;) {
+            m_at = skipPlainCharacters(m_at, m_end);
+            if (m_at == m_end || *m_at < 0x20)
+                return false;
+            if (*m_at >= 0x80) {
+                const std::size_t length = utf8SequenceLength(m_at, m_end);
+                if (length == 0)
+                    return false;
+                m_at += length;
+                continue;
+            }
+            out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(m_at - run));
+            if (*m_at++ == '"')
+                return true;
+            if (!escape(out))
+                return false;
+            run = m_at;
+        }
+    }
+
+    // An escape after its backslash.
+    bool escape(std::string& out) {
+        if (m_at == m_end)
+            return false;
+        switch (*m_at++) {
+        case '"':
+            out += '"';
+            return true;
+        case '\\':
+            out += '\\';
+            return true;
+        case '/':
+            out += '/';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        std::uint32_t code = 0;
+        if (!hex4(code))
+            return false;
+        if (code >= 0xDC00 && code <= 0xDFFF)
+            return false; // a low surrogate alone
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (!consume('\\') || !consume('u') || !hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(out, code);
+        return true;
+    }
+
+    bool hex4(std::uint32_t& code) {
+        if (m_end - m_at < 4)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            const unsigned char c = *m_at++;
+            std::uint32_t digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return false;
+            code = code * 16 + digit;
+        }
+        return true;
+    }
+
+    // A whole number: unsigned when not negative, signed when negative, as nlohmann's parser stores them.
+    bool number(Json& out) {
+        const bool negative = consume('-');
+        const unsigned char* digits = m_at;
+        if (m_at == m_end || !isDigit(static_cast<char>(*m_at)))
+            return false;
+        if (*m_at == '0')
+            ++m_at;
+        else
+            while (m_at != m_end && isDigit(static_cast<char>(*m_at)))
+                ++m_at;
+        if (m_at - digits > 18 || (m_at != m_end && (*m_at == '.' || *m_at == 'e' || *m_at == 'E')))
+            return false;
+        std::uint64_t magnitude = 0;
+        for (const unsigned char* p = digits; p != m_at; ++p)
+            magnitude = magnitude * 10 + (*p - '0');
+        if (negative)
+            out = -static_cast<std::int64_t>(magnitude);
+        else
+            out = magnitude;
+        return true;
+    }
+
+    const unsigned char* m_at;
+    const unsigned char* m_end;
+};
+
 bool parseJson(std::string_view text, Json& result) {
+    if (QuickJsonReader(text).read(result))
+        return true;
+    result = Json();
     DepthLimitedBuilder builder(result);
     return Json::sax_parse(text.data(), text.data() + text.size(), &builder);
 }

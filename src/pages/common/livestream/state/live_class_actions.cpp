@@ -7,14 +7,33 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
+// Cuts `list` to its last liveMessageListCap messages and appends `message`.
 template <class Message>
-QList<Message> appendCapped(QList<Message> list, Message message) {
+void appendCapped(QList<Message>& list, Message message) {
     if (list.size() > liveMessageListCap)
-        list = list.mid(list.size() - liveMessageListCap);
+        list.remove(0, list.size() - liveMessageListCap);
     list.push_back(std::move(message));
-    return list;
+}
+
+// Appends a message to one of the store's capped lists, the chat or the questions (`Update` sets it).
+// Changing the list while the store shares it would copy every message it keeps, and a class can send
+// thousands of messages a second; so the store first lets go of the list (it is set empty) and the list is
+// changed in place. The empty list in between is never seen: nothing reads the store between the two
+// dispatches, and screens are told once per event-loop turn. While a screen still holds the list, it is
+// copied as before.
+template <class Update, class Message>
+void appendToStoreList(AppStore& store, QList<Message> list, Message message) {
+    // A full list of this very message would stay as it is: the store is left alone, as it always was.
+    if (list.size() == liveMessageListCap + 1 && list.back() == message &&
+        std::equal(list.cbegin() + 1, list.cend(), list.cbegin()))
+        return;
+    store.dispatch(Update{});
+    appendCapped(list, std::move(message));
+    store.dispatch(Update{std::move(list)});
 }
 
 PeerDetail you() { return PeerDetail{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("You")}; }
@@ -51,27 +70,28 @@ bool addServerChatMessage(AppStore& store, const nlohmann::json& payload) {
     auto message = readServerMessage<ChatMessageModel>(payload, "msg");
     if (!message)
         return false;
-    store.dispatch(chat::UpdateChatMessages{appendCapped(store.state().chatWidgetAppState.chatMessages, *message)});
+    appendToStoreList<chat::UpdateChatMessages>(store, store.state().chatWidgetAppState.chatMessages,
+                                                std::move(*message));
     return true;
 }
 
 void addUserChatMessage(AppStore& store, const QString& text) {
-    store.dispatch(chat::UpdateChatMessages{
-        appendCapped(store.state().chatWidgetAppState.chatMessages, ChatMessageModel{text, you()})});
+    appendToStoreList<chat::UpdateChatMessages>(store, store.state().chatWidgetAppState.chatMessages,
+                                                ChatMessageModel{text, you()});
 }
 
 bool addServerQuestionMessage(AppStore& store, const nlohmann::json& payload) {
     auto message = readServerMessage<QuestionMessageModel>(payload, "questionMsg");
     if (!message)
         return false;
-    store.dispatch(
-        chat::UpdateQuestionMessage{appendCapped(store.state().chatWidgetAppState.questionMessages, *message)});
+    appendToStoreList<chat::UpdateQuestionMessage>(store, store.state().chatWidgetAppState.questionMessages,
+                                                   std::move(*message));
     return true;
 }
 
 void addUserQuestionMessage(AppStore& store, const QString& text) {
-    store.dispatch(chat::UpdateQuestionMessage{
-        appendCapped(store.state().chatWidgetAppState.questionMessages, QuestionMessageModel{text, you()})});
+    appendToStoreList<chat::UpdateQuestionMessage>(store, store.state().chatWidgetAppState.questionMessages,
+                                                   QuestionMessageModel{text, you()});
 }
 
 void cleanState(AppStore& store) { store.dispatch(chat::UpdatePollData{}); }

@@ -16,7 +16,10 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         co_return;
     const QString token = store->state().userDataAppState.userData.token;
     try {
-        const auto answer = co_await RemoteDataSourceImpl().getRoomPreviewData(roomId, QStringLiteral("Token ") + token);
+        // Named, not temporaries inside the co_await: g++ 12 mishandles those across a suspension.
+        RemoteDataSourceImpl remote;
+        const QString authorization = QStringLiteral("Token ") + token;
+        const auto answer = co_await remote.getRoomPreviewData(roomId, authorization);
         if (!store)
             co_return;
         if (answer.response.statusCode != 200) {

@@ -1,0 +1,23 @@
+#pragma once
+
+// The screens the navigation items open, one factory each, so the bars do not depend on how a screen is
+// built.
+
+#include "apiservices/models/login/login_response_model_result.h"
+
+class QWidget;
+
+namespace navbar {
+
+QWidget* homeDestination(const LoginResponseModelResult& profile);
+QWidget* calendarDestination();
+QWidget* myCoursesDestination();
+QWidget* assignmentsDestination();
+QWidget* libraryDestination();
+QWidget* myUploadsDestination();
+QWidget* examPortalDestination();
+QWidget* mainSuggestionDestination();
+// The student suggestion popup, as a dialog over the window of `context`.
+void showStudentSuggestion(const QWidget* context);
+
+} // namespace navbar

@@ -1,0 +1,42 @@
+#include "components/popups/tokenexpired/token_expired.h"
+
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "pages/common/livestream/state/live_class_actions.h"
+#include "pages/login/login_screen.h"
+#include "socket/mainsocket/main_socket.h"
+#include "store/app_state.h"
+#include "utils/user_details.h"
+
+#include <QPushButton>
+
+TokenExpired::TokenExpired(QWidget* parent)
+    : NoticeDialog(
+          QStringLiteral("Token Expired"),
+          {QStringLiteral("It seems that your session has expired. To continue using the application, please "
+                          "log in again.")},
+          QSize(500, 50), parent) {
+    setObjectName(QStringLiteral("TokenExpired"));
+    connect(okButton(), &QPushButton::clicked, this, [this] {
+        // One sign-out per dialog, however often "Ok" is pressed.
+        okButton()->setEnabled(false);
+        signOutAfterExpiry(this);
+    });
+}
+
+QCoro::Task<> signOutAfterExpiry(QPointer<QWidget> context) {
+    if (!context)
+        co_return;
+    QPointer<QWidget> window = context->window();
+    if (auto* store = appStore(context)) {
+        if (mainsocket::isConnected())
+            mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
+        setNavbardefaultbutton(*store);
+    }
+    co_await logoutData();
+    if (!window)
+        co_return;
+    for (auto* layer : window->findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
+        layer->close();
+    pushAndRemoveUntilWithoutAnimation(window, new LoginScreen);
+}

@@ -1,0 +1,78 @@
+#include "components/popups/versioncontrol/session_checks.h"
+
+#include "apiservices/models/login/login_models.h"
+#include "apiservices/models/versioncontrol/version_control_models.h"
+#include "apiservices/remote_data_source.h"
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "components/popups/tokenexpired/token_expired.h"
+#include "components/popups/versioncontrol/version_control_popup.h"
+#include "config/settings.h"
+#include "store/app_state.h"
+
+#include <QDebug>
+
+namespace {
+
+// A dialog goes over the screen that asked for the check while that screen is still among the routes
+// (shown, or covered by a later one); a late answer for a screen that was replaced is dropped.
+bool stillMounted(const QPointer<QWidget>& context) {
+    if (!context)
+        return false;
+    for (const QWidget* node = context; node->parentWidget(); node = node->parentWidget()) {
+        if (auto* navigator = qobject_cast<Navigator*>(node->parentWidget()))
+            return navigator->indexOf(const_cast<QWidget*>(node)) >= 0;
+    }
+    return true;
+}
+
+// The version check; false when it failed, so the token check is skipped.
+QCoro::Task<bool> versionCheck(QPointer<QWidget> context) {
+    try {
+        // Named, not temporaries inside the co_await: g++ 12 may destroy those twice.
+        RemoteDataSourceImpl api;
+        VersionControlRequestModel request{settings().appVersion, settings().platformName};
+        const auto answer = co_await api.checkIsNewVersionAvailable(std::move(request));
+        // Anything but true (a missing "status" included) means a newer version exists.
+        if (!answer.data.status && stillMounted(context))
+            showDialog(context, new VersionControlPopup(answer.data.downloadLink),
+                       /*barrierDismissible*/ false);
+        co_return true;
+    } catch (const std::exception& e) {
+        qDebug() << "Version check failed:" << e.what();
+        co_return false;
+    }
+}
+
+QCoro::Task<> tokenCheck(QPointer<QWidget> context) {
+    const auto* store = appStore(context);
+    if (!store)
+        co_return;
+    // The profile the dashboard was opened with is the one in the global store.
+    const QString token = store->state().userDataAppState.userData.token;
+    try {
+        RemoteDataSourceImpl api;
+        LoginRequestModel request{settings().applicationSecret, token};
+        const auto answer = co_await api.doesTokenValid(std::move(request));
+        if (!answer.data.status && stillMounted(context))
+            showDialog(context, new TokenExpired, /*barrierDismissible*/ false);
+    } catch (const std::exception& e) {
+        qDebug() << "Token check failed:" << e.what();
+    }
+}
+
+} // namespace
+
+QCoro::Task<> checkVersionThenToken(QPointer<QWidget> context) {
+    if (!context)
+        co_return;
+    const bool answered = co_await versionCheck(context);
+    if (answered && context)
+        co_await tokenCheck(context);
+}
+
+QCoro::Task<> checkVersion(QPointer<QWidget> context) {
+    if (!context)
+        co_return;
+    co_await versionCheck(context);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QStackedLayout;
+class QWebEngineView;
+class WebviewProgressIndicator;
+
+// The player panel of the recording players: shows the page at its first address, with scripts on. A
+// progress indicator covers it until that first load has completed; a later address is kept but never
+// loaded. The web view is created on the next turn of the event loop and goes with the panel.
+class WebviewFloatingWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebviewFloatingWindow(const QUrl& url, QWidget* parent = nullptr);
+
+    // The panel keeps showing the page it loaded first.
+    void setUrl(const QUrl& url) { m_url = url; }
+    QUrl url() const { return m_url; }
+
+    bool isLoaded() const { return m_loaded; }
+    // nullptr until the web view exists.
+    QWebEngineView* view() const { return m_view; }
+
+signals:
+    void loaded();
+
+private:
+    void initialise();
+
+    QUrl m_url;
+    QStackedLayout* m_stack;
+    WebviewProgressIndicator* m_progress;
+    QWebEngineView* m_view = nullptr;
+    bool m_loaded = false;
+};

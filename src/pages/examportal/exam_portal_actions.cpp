@@ -1,0 +1,43 @@
+#include "pages/examportal/exam_portal_actions.h"
+
+#include "apiservices/models/examportal/exam_portal_response_model.h"
+#include "apiservices/remote_data_source.h"
+#include "config/settings.h"
+#include "utils/toast.h"
+
+#include <QDebug>
+
+namespace {
+QString queryValue(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+} // namespace
+
+QUrl examPortalUrl(const QString& token, const QString& name, const QString& contact) {
+    return QUrl(settings().examPortalBaseUrl + QStringLiteral("/?token=") + queryValue(token) +
+                    QStringLiteral("&isDark=false&name=") + queryValue(name) + QStringLiteral("&contact=") +
+                    queryValue(contact),
+                QUrl::StrictMode);
+}
+
+QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> context) {
+    if (!store)
+        co_return false;
+    const LoginResponseModelResult profile = store->state().userDataAppState.userData;
+    try {
+        const auto answer =
+            co_await RemoteDataSourceImpl().getExamPortalToken(QStringLiteral("Token ") + profile.token);
+        if (!store)
+            co_return false;
+        store->dispatch(examportal::UpdateToken{answer.data.token});
+        store->dispatch(examportal::UpdateName{profile.name});
+        store->dispatch(examportal::UpdateContact{profile.mobile});
+        co_return true;
+    } catch (const std::exception& e) {
+        // The reason only: neither the session token nor a portal token is in it.
+        qDebug() << "Exam portal token failed:" << e.what();
+    }
+    if (context)
+        showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
+    co_return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// What opens the exam portal for the signed-in user: the portal token from the class service and the
+// user's name and mobile number. It lives in the global store, so it outlasts the portal screen.
+struct ExamPortalAppState {
+    QString token;
+    QString name;
+    QString contact;
+
+    bool operator==(const ExamPortalAppState&) const = default;
+};
+
+namespace examportal {
+
+struct UpdateToken {
+    QString value;
+};
+struct UpdateName {
+    QString value;
+};
+struct UpdateContact {
+    QString value;
+};
+
+using ExamPortalAction = std::variant<UpdateToken, UpdateName, UpdateContact>;
+
+ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const ExamPortalAction& action);
+
+} // namespace examportal

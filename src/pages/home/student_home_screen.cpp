@@ -1,0 +1,44 @@
+#include "pages/home/student_home_screen.h"
+
+#include "base/navigation.h"
+#include "pages/student/dashboard/attendance/attendance_widget.h"
+
+namespace {
+enum Key { Narrow, Wide, WideWithSidePanel };
+}
+
+StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
+    setAccessibleName(QStringLiteral("Student dashboard"));
+    addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
+    addPanel(DashboardPanel::UpcomingClasses,
+             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+    addPanel(DashboardPanel::UpcomingSession,
+             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+    addPanel(DashboardPanel::Attendance, new AttendanceWidget);
+    addPanel(DashboardPanel::Assignment, new DashboardPlaceholderPanel(QStringLiteral("Assignment"), 225));
+    addPanel(DashboardPanel::LibrarySubject, new DashboardPlaceholderPanel(QStringLiteral("Library"), 230));
+}
+
+// The width available to the dashboard picks the arrangement; the side panel also needs the wide layout.
+int StudentHomeScreen::currentKey() const {
+    if (width() < wideWidth)
+        return Narrow;
+    return isWebOrLandScape(this) ? WideWithSidePanel : Wide;
+}
+
+DashboardNode StudentHomeScreen::arrangement(int key) const {
+    using P = DashboardPanel;
+    if (key == Narrow) {
+        return columnNode({panelNode(panel(P::MyCourses)), panelNode(panel(P::UpcomingSession)),
+                           panelNode(panel(P::Attendance)), panelNode(panel(P::Assignment)),
+                           panelNode(panel(P::LibrarySubject))});
+    }
+    DashboardNode main =
+        columnNode({panelNode(panel(P::MyCourses)),
+                    rowNode({panelNode(panel(P::Attendance), 7), panelNode(panel(P::Assignment), 3)}),
+                    panelNode(panel(P::LibrarySubject))},
+                   9);
+    if (key == Wide)
+        return rowNode({std::move(main)});
+    return rowNode({std::move(main), panelNode(panel(P::UpcomingClasses), 3)});
+}

@@ -1,0 +1,38 @@
+#include "pages/home/teacher_home_screen.h"
+
+#include "base/navigation.h"
+
+namespace {
+enum Key { Narrow, Wide };
+}
+
+TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
+    setAccessibleName(QStringLiteral("Teacher dashboard"));
+    addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
+    addPanel(DashboardPanel::UpcomingClasses,
+             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+    addPanel(DashboardPanel::UpcomingSession,
+             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+    addPanel(DashboardPanel::Soloclasses, new DashboardPlaceholderPanel(QStringLiteral("Solo Classes"), 200));
+    addPanel(DashboardPanel::MyUpload, new DashboardPlaceholderPanel(QStringLiteral("My Uploads"), 200));
+    addPanel(DashboardPanel::RatingFeedback,
+             new DashboardPlaceholderPanel(QStringLiteral("Rating & Feedback"), 500));
+}
+
+int TeacherHomeScreen::currentKey() const {
+    return isWebOrLandScape(this) ? Wide : Narrow;
+}
+
+DashboardNode TeacherHomeScreen::arrangement(int key) const {
+    using P = DashboardPanel;
+    if (key == Narrow) {
+        return columnNode({panelNode(panel(P::MyCourses)), panelNode(panel(P::UpcomingSession)),
+                           panelNode(panel(P::Soloclasses)), panelNode(panel(P::MyUpload)),
+                           panelNode(panel(P::RatingFeedback))});
+    }
+    DashboardNode uploads = columnNode({panelNode(panel(P::Soloclasses)), panelNode(panel(P::MyUpload))}, 6);
+    DashboardNode main = columnNode({panelNode(panel(P::MyCourses)),
+                                     rowNode({std::move(uploads), panelNode(panel(P::RatingFeedback), 4)})},
+                                    9);
+    return rowNode({std::move(main), panelNode(panel(P::UpcomingClasses), 3)});
+}

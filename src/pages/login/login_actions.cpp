@@ -1,0 +1,144 @@
+#include "pages/login/login_actions.h"
+
+#include "apiservices/models/login/login_models.h"
+#include "apiservices/remote_data_source.h"
+#include "base/navigation.h"
+#include "base/platform_services.h"
+#include "config/settings.h"
+#include "pages/home/home_screen.h"
+#include "pages/login/login_screen.h"
+#include "store/app_state.h"
+#include "utils/toast.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString addCredentials = QStringLiteral("Please add credentials");
+const QString invalidCredential = QStringLiteral("Invalid Credential");
+const QString errorLoggingIn = QStringLiteral("Error logging in");
+
+// The account service answers a processed request with 201; any other 2xx status is a refusal.
+constexpr int accountServiceSuccess = 201;
+
+// True while `screen` is still among the window's routes: it was not closed or replaced (by another
+// attempt's success, or by the user) while its request ran.
+bool stillMounted(const QPointer<QWidget>& screen) {
+    if (!screen)
+        return false;
+    for (const QWidget* node = screen; node->parentWidget(); node = node->parentWidget()) {
+        if (auto* navigator = qobject_cast<Navigator*>(node->parentWidget()))
+            return navigator->indexOf(const_cast<QWidget*>(node)) >= 0;
+    }
+    return true;
+}
+
+} // namespace
+
+QCoro::Task<> handleLogin(QPointer<QWidget> context) {
+    if (!context)
+        co_return;
+    QPointer<AppStore> store = appStore(context);
+    if (!store)
+        co_return;
+    // The toast of a successful sign-in appears after the sign-in screen has been replaced.
+    QPointer<QWidget> window = context->window();
+
+    const LoginAppState form = store->state().loginState;
+    if (form.password.isEmpty() || form.emailId.isEmpty()) {
+        showToast(context, addCredentials, ToastKind::warning);
+        co_return;
+    }
+    store->dispatch(login::UpdateIsLoading{true});
+
+    try {
+        auto request =
+            DeviceLoginRequestModel::forAttempt(settings().applicationSecret, form.emailId, form.password,
+                                                platform().computerName(), platform().machineId());
+        // Named, not temporaries inside the co_await: g++ 12 may destroy those twice.
+        RemoteDataSourceImpl api;
+        const auto answer = co_await api.deviceLogin(std::move(request));
+        if (!store)
+            co_return;
+        if (!stillMounted(context)) {
+            // The user left the screen (or another attempt already signed in): nothing more to show.
+            store->dispatch(login::UpdateIsLoading{false});
+            co_return;
+        }
+        if (answer.response.statusCode != accountServiceSuccess) {
+            showToast(context, invalidCredential, ToastKind::warning);
+        } else if (!answer.data.status) {
+            showToast(context, answer.data.responseMessage, ToastKind::warning);
+        } else {
+            const LoginResponseModelResult profile = answer.data.result;
+            const bool stored = co_await storeUserData(profile);
+            if (!store)
+                co_return;
+            if (!stored) {
+                qDebug() << "Login failed: the profile could not be stored";
+                store->dispatch(login::UpdateIsLoading{false});
+                showToast(context, errorLoggingIn, ToastKind::error);
+                co_return;
+            }
+            store->dispatch(user::UpdateUserData{profile});
+            if (context)
+                pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(new HomeScreen(profile)));
+            showToast(window, QStringLiteral("Logging you in !!"), ToastKind::success);
+            store->dispatch(login::UpdateEmailId{QString()});
+            store->dispatch(login::UpdatePassword{QString()});
+            store->dispatch(login::UpdatePasswordVisibleStatus{false});
+        }
+        store->dispatch(login::UpdateIsLoading{false});
+    } catch (const std::exception& e) {
+        qDebug() << "Login failed:" << e.what();
+        if (store)
+            store->dispatch(login::UpdateIsLoading{false});
+        if (stillMounted(context))
+            showToast(context, errorLoggingIn, ToastKind::error);
+    }
+}
+
+QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
+    if (!context)
+        co_return;
+    QPointer<AppStore> store = appStore(context);
+    if (!store)
+        co_return;
+    QPointer<QWidget> window = context->window();
+
+    const QString email = store->state().loginState.forgotPasswordEmailId;
+    if (email.isEmpty()) {
+        showToast(context, addCredentials, ToastKind::warning);
+        co_return;
+    }
+    store->dispatch(login::UpdateIsForgotPasswordLoading{true});
+
+    try {
+        RemoteDataSourceImpl api;
+        ForgotPasswordRequestModel request{settings().applicationSecret, email};
+        const auto answer = co_await api.forgotPassword(std::move(request));
+        if (!store)
+            co_return;
+        if (!stillMounted(context)) {
+            store->dispatch(login::UpdateIsForgotPasswordLoading{false});
+            co_return;
+        }
+        if (answer.response.statusCode != accountServiceSuccess) {
+            showToast(context, invalidCredential, ToastKind::warning);
+        } else if (!answer.data.status) {
+            showToast(context, answer.data.responseMessage, ToastKind::warning);
+        } else {
+            pushAndRemoveUntilWithoutAnimation(context, new LoginScreen);
+            showToast(window, QStringLiteral("Password sent to your Email Id..."), ToastKind::success);
+            store->dispatch(login::UpdateForgotPassword{QString()});
+        }
+        store->dispatch(login::UpdateIsForgotPasswordLoading{false});
+    } catch (const std::exception& e) {
+        qDebug() << "Password recovery failed:" << e.what();
+        if (store)
+            store->dispatch(login::UpdateIsForgotPasswordLoading{false});
+        if (stillMounted(context))
+            showToast(context, errorLoggingIn, ToastKind::error);
+    }
+}
