@@ -10,8 +10,9 @@
 //
 // On Linux with taskset the clients run on one core and the replay server on another (--no-pin leaves that
 // to the system). Beside the events per second (wall clock), "cpu_us_per_event" gives each receiving
-// process's CPU time per event, which other work on the machine disturbs less. Needs `node` on the PATH and
-// simulator/node_modules (`cd simulator && npm ci`). Run it on an otherwise idle machine.
+// process's CPU time per event, which other work on the machine disturbs less (the CPU column is this
+// process's own, so it is near zero for the reference). Needs `node` on the PATH and simulator/node_modules
+// (`cd simulator && npm ci`). Run it on an otherwise idle machine.
 
 #include "config/settings.h"
 #include "socket/mainsocket/main_socket.h"
@@ -26,7 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,9 +130,18 @@ Received receiveOurs() {
     return received;
 }
 
-// A Node process started with a pipe both ways; its lines are read as they come.
+// A Node process started with a pipe both ways; its lines are read as they come. Closing its input ends it.
 class NodeProcess {
 public:
+    ~NodeProcess() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
     bool start(const QString& program, const QStringList& arguments) {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, arguments);
@@ -202,20 +214,24 @@ void runBursts(benchmark::State& state, Received (*receive)()) {
 struct Medians {
     double eventsPerSecond = 0;
     double cpuPerEvent = 0; // microseconds
+    std::int64_t runs = 0;
 };
 std::map<std::string, Medians> medians;
 
-// Keeps the medians of each benchmark, for the comparison printed at the end.
+// Keeps the median of each benchmark's runs (the run itself when there is only one), for the comparison
+// printed at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.aggregate_name != "median" || run.error_occurred)
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((run.aggregate_name != "median" && !single) || run.error_occurred)
                 continue;
             const auto rate = run.counters.find("items_per_second");
             const auto cpu = run.counters.find("cpu_us_per_event");
             if (rate != run.counters.end() && cpu != run.counters.end())
-                medians[run.run_name.function_name] = {rate->second.value, cpu->second.value};
+                medians[run.run_name.function_name] = {rate->second.value, cpu->second.value,
+                                                       std::max<std::int64_t>(run.repetitions, 1)};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -391,9 +407,10 @@ int main(int argc, char** argv) {
 
     const Medians ours = medians["LiveChatBurst/vesk"];
     const Medians theirs = medians["LiveChatBurst/socket.io-client"];
-    std::printf("live class chat burst: %lld events, %.1f MB, one client at a time%s; medians:\n",
+    std::printf("live class chat burst: %lld events, %.1f MB, one client at a time%s; median of %lld runs:\n",
                 static_cast<long long>(burst.events), double(burst.bytes) / 1e6,
-                pinned ? ", clients on one core, server on another" : "");
+                pinned ? ", clients on one core, server on another" : "",
+                static_cast<long long>(std::max(ours.runs, theirs.runs)));
     if (ours.eventsPerSecond > 0)
         std::printf("  client (socketio::Client, mainsocket, store): %9.0f events/s, %.2f us CPU per event\n",
                     ours.eventsPerSecond, ours.cpuPerEvent);

@@ -36,7 +36,8 @@ if (!PORT || !EVENTS) {
 function readChatMessage(payload) {
   if (payload === null || typeof payload !== 'object' || Array.isArray(payload)) return null;
   const { msg, peerDetails } = payload;
-  if (typeof msg !== 'string' || peerDetails === null || typeof peerDetails !== 'object' || Array.isArray(peerDetails)) {
+  if (typeof msg !== 'string' || peerDetails === null || typeof peerDetails !== 'object' ||
+      Array.isArray(peerDetails)) {
     return null;
   }
   const text = (value) => (value === undefined || value === null ? '' : typeof value === 'string' ? value : null);

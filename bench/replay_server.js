@@ -223,7 +223,8 @@ server.on('upgrade', (request, socket, head) => {
 });
 
 server.listen(0, '127.0.0.1', () => {
-  process.stdout.write(JSON.stringify({ port: server.address().port, events: EVENTS, bytes: BURST.length, tail }) + '\n');
+  const announcement = { port: server.address().port, events: EVENTS, bytes: BURST.length, tail };
+  process.stdout.write(JSON.stringify(announcement) + '\n');
 });
 
 // Started by a benchmark with a pipe for stdin: it ends with its parent.

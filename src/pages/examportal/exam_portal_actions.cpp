@@ -25,8 +25,10 @@ QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> co
         co_return false;
     const LoginResponseModelResult profile = store->state().userDataAppState.userData;
     try {
-        const auto answer =
-            co_await RemoteDataSourceImpl().getExamPortalToken(QStringLiteral("Token ") + profile.token);
+        // Named, not temporaries inside the co_await: g++ 12 mishandles those across a suspension.
+        RemoteDataSourceImpl remote;
+        const QString authorization = QStringLiteral("Token ") + profile.token;
+        const auto answer = co_await remote.getExamPortalToken(authorization);
         if (!store)
             co_return false;
         store->dispatch(examportal::UpdateToken{answer.data.token});

@@ -207,7 +207,9 @@ void Client::onTextMessage(const QString& message) {
     // QWebSocket has checked the message's UTF-8 and hands it over as UTF-16; the packets are read as UTF-8,
     // in a buffer kept from message to message. Nothing reads the buffer once the packet is decoded, so a
     // listener that runs a nested event loop (and so a nested call) does no harm.
-    m_textUtf8.resize(static_cast<std::size_t>(m_toUtf8.requiredSpace(message.size())));
+    const auto needed = static_cast<std::size_t>(m_toUtf8.requiredSpace(message.size()));
+    if (m_textUtf8.size() < needed)
+        m_textUtf8.resize(needed);
     const char* end = m_toUtf8.appendToBuffer(m_textUtf8.data(), message);
     const auto packet =
         decodeEngine(std::string_view(m_textUtf8.data(), static_cast<std::size_t>(end - m_textUtf8.data())));

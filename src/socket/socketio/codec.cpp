@@ -117,7 +117,8 @@ const unsigned char* skipPlainCharacters(const unsigned char* at, const unsigned
             std::memcpy(&word, at, 8);
             const std::uint64_t quote = word ^ (ones * '"');
             const std::uint64_t backslash = word ^ (ones * '\\');
-            const std::uint64_t flags = (below(word, 0x20) | below(quote, 1) | below(backslash, 1) | word) & highs;
+            const std::uint64_t flags =
+                (below(word, 0x20) | below(quote, 1) | below(backslash, 1) | word) & highs;
             if (flags != 0)
                 return at + std::countr_zero(flags) / 8;
             at += 8;
@@ -128,12 +129,12 @@ const unsigned char* skipPlainCharacters(const unsigned char* at, const unsigned
     return at;
 }
 
-// A quick reader for the JSON servers send every moment (objects, arrays, strings, whole numbers, literals),
-// building the same tree as nlohmann's parser several times faster: that parser goes through its input a
-// character at a time and copies every character for its error messages. It gives up on whatever it does not
-// handle (fractions, exponents, numbers of more than 18 digits, nesting deeper than maxJsonDepth) and on
-// every error, and then nlohmann's parser reads the text from the start, so what is accepted or refused, and
-// every value built from a number it gives up on, stay exactly nlohmann's.
+// A quick reader for the JSON of everyday packets (objects, arrays, strings, whole numbers, literals) that
+// builds the same tree as nlohmann's parser several times faster: that parser takes its input a character at
+// a time and copies every character for its error messages. It gives up on what it does not handle
+// (fractions, exponents, numbers of more than 18 digits, nesting deeper than maxJsonDepth) and at the first
+// error; nlohmann's parser then reads the text from the start. So what is accepted or refused, and every
+// value, stay exactly what nlohmann's parser makes of the text.
 class QuickJsonReader {
 public:
     explicit QuickJsonReader(std::string_view text)

@@ -28,7 +28,7 @@ void appendCapped(QList<Message>& list, Message message) {
 template <class Update, class Message>
 void appendToStoreList(AppStore& store, QList<Message> list, Message message) {
     // A full list of this very message would stay as it is: the store is left alone, as it always was.
-    if (list.size() == liveMessageListCap + 1 && list.back() == message &&
+    if (list.size() == liveMessageListCap + 1 && list.constLast() == message &&
         std::equal(list.cbegin() + 1, list.cend(), list.cbegin()))
         return;
     store.dispatch(Update{});
