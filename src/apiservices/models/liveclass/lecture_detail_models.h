@@ -4,6 +4,7 @@
 
 #include "apiservices/json/record.h"
 #include "apiservices/models/library/live_class_room_file.h"
+#include "apiservices/models/library/scheduled_class_fields.h"
 #include "apiservices/models/liveclass/live_class_records.h"
 
 // One student's result over all polls of a class. Written in its own order, not the declaration order.
@@ -34,55 +35,21 @@ struct LeaderBoards {
 
 // One scheduled live class with its topic details, shared files, stream records and stored leaderboard.
 // The files are written before the detail.
-struct LecturesDetailResponseModelData {
-    qint64 id = 0;
-    QString roomId;
-    QString scheduledDate;
-    QString scheduledStartTime;
-    QString scheduledEndTime;
-    QString mentorId;
-    QString mentorName;
-    QString mentorEmail;
-    QString mentorMobile;
-    bool muteAllStudents = false;
-    bool blockStudentsCamera = false;
-    QString subjectId;
-    QString subjectName;
-    QString classStatus; // SCHEDULED, ONGOING, NOT_STARTED, FINISHED or NOT_CONDUCTED
-    QString classType;
-    QString classLevel;
-    QString createdAt;
-    QString updatedAt;
+struct LecturesDetailResponseModelData : ScheduledClassFields {
     LiveClassRoomDetail liveClassRoomDetail;
     QList<LiveClassRoomFile> liveClassRoomFiles;
     QList<LiveClassRoomRecordings> liveClassRoomRecordings; // the first one is the class stream
     QList<LeaderBoards> leaderBoards;
 
     bool operator==(const LecturesDetailResponseModelData&) const = default;
-    static constexpr auto fields = std::tuple{
-        field("id", &LecturesDetailResponseModelData::id),
-        field("roomId", &LecturesDetailResponseModelData::roomId),
-        field("scheduledDate", &LecturesDetailResponseModelData::scheduledDate),
-        field("scheduledStartTime", &LecturesDetailResponseModelData::scheduledStartTime),
-        field("scheduledEndTime", &LecturesDetailResponseModelData::scheduledEndTime),
-        field("mentorId", &LecturesDetailResponseModelData::mentorId),
-        field("mentorName", &LecturesDetailResponseModelData::mentorName),
-        field("mentorEmail", &LecturesDetailResponseModelData::mentorEmail),
-        field("mentorMobile", &LecturesDetailResponseModelData::mentorMobile),
-        field("muteAllStudents", &LecturesDetailResponseModelData::muteAllStudents),
-        field("blockStudentsCamera", &LecturesDetailResponseModelData::blockStudentsCamera),
-        field("subjectId", &LecturesDetailResponseModelData::subjectId),
-        field("subjectName", &LecturesDetailResponseModelData::subjectName),
-        field("classStatus", &LecturesDetailResponseModelData::classStatus),
-        field("classType", &LecturesDetailResponseModelData::classType),
-        field("classLevel", &LecturesDetailResponseModelData::classLevel),
-        field("createdAt", &LecturesDetailResponseModelData::createdAt),
-        field("updatedAt", &LecturesDetailResponseModelData::updatedAt),
-        field("LiveClassRoomFiles", &LecturesDetailResponseModelData::liveClassRoomFiles),
-        field("LiveClassRoomDetail", &LecturesDetailResponseModelData::liveClassRoomDetail),
-        field("LiveClassRoomRecordings", &LecturesDetailResponseModelData::liveClassRoomRecordings),
-        field("LeaderBoards", &LecturesDetailResponseModelData::leaderBoards),
-    };
+    static constexpr auto fields = std::tuple_cat(
+        ScheduledClassFields::fields,
+        std::tuple{
+            field("LiveClassRoomFiles", &LecturesDetailResponseModelData::liveClassRoomFiles),
+            field("LiveClassRoomDetail", &LecturesDetailResponseModelData::liveClassRoomDetail),
+            field("LiveClassRoomRecordings", &LecturesDetailResponseModelData::liveClassRoomRecordings),
+            field("LeaderBoards", &LecturesDetailResponseModelData::leaderBoards),
+        });
 };
 
 // Answer of the room preview.

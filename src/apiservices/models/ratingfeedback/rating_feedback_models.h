@@ -3,6 +3,7 @@
 // The teachers' rating reports: the ratings of one topic and the latest completed live classes.
 
 #include "apiservices/json/record.h"
+#include "apiservices/models/library/scheduled_class_fields.h"
 #include "apiservices/models/liveclass/live_class_records.h"
 
 // One student's rating of a topic.
@@ -41,49 +42,15 @@ struct RatingFeedbackRatingDetailResponseModel {
 };
 
 // One completed live class as the rating report lists it. The detail is written first.
-struct LatestCompletedClassesModelData {
-    qint64 id = 0;
-    QString roomId;
-    QString scheduledDate;
-    QString scheduledStartTime;
-    QString scheduledEndTime;
-    QString mentorId;
-    QString mentorName;
-    QString mentorEmail;
-    QString mentorMobile;
-    bool muteAllStudents = false;
-    bool blockStudentsCamera = false;
-    QString subjectId;
-    QString subjectName;
-    QString classStatus;
-    QString classType;
-    QString classLevel;
-    QString createdAt;
-    QString updatedAt;
+struct LatestCompletedClassesModelData : ScheduledClassFields {
     LiveClassRoomDetail liveClassRoomDetail;
 
     bool operator==(const LatestCompletedClassesModelData&) const = default;
-    static constexpr auto fields = std::tuple{
-        field("LiveClassRoomDetail", &LatestCompletedClassesModelData::liveClassRoomDetail),
-        field("id", &LatestCompletedClassesModelData::id),
-        field("roomId", &LatestCompletedClassesModelData::roomId),
-        field("scheduledDate", &LatestCompletedClassesModelData::scheduledDate),
-        field("scheduledStartTime", &LatestCompletedClassesModelData::scheduledStartTime),
-        field("scheduledEndTime", &LatestCompletedClassesModelData::scheduledEndTime),
-        field("mentorId", &LatestCompletedClassesModelData::mentorId),
-        field("mentorName", &LatestCompletedClassesModelData::mentorName),
-        field("mentorEmail", &LatestCompletedClassesModelData::mentorEmail),
-        field("mentorMobile", &LatestCompletedClassesModelData::mentorMobile),
-        field("muteAllStudents", &LatestCompletedClassesModelData::muteAllStudents),
-        field("blockStudentsCamera", &LatestCompletedClassesModelData::blockStudentsCamera),
-        field("subjectId", &LatestCompletedClassesModelData::subjectId),
-        field("subjectName", &LatestCompletedClassesModelData::subjectName),
-        field("classStatus", &LatestCompletedClassesModelData::classStatus),
-        field("classType", &LatestCompletedClassesModelData::classType),
-        field("classLevel", &LatestCompletedClassesModelData::classLevel),
-        field("createdAt", &LatestCompletedClassesModelData::createdAt),
-        field("updatedAt", &LatestCompletedClassesModelData::updatedAt),
-    };
+    static constexpr auto fields = std::tuple_cat(
+        std::tuple{
+            field("LiveClassRoomDetail", &LatestCompletedClassesModelData::liveClassRoomDetail),
+        },
+        ScheduledClassFields::fields);
 };
 
 struct LatestCompletedClassesResponseModel {

@@ -2,58 +2,25 @@
 
 #include "apiservices/json/record.h"
 #include "apiservices/models/library/live_class_room_file.h"
+#include "apiservices/models/library/scheduled_class_fields.h"
 #include "apiservices/models/liveclass/live_class_records.h"
 #include "apiservices/models/soloclasses/solo_class_models.h"
 
 // A finished live class with its recordings: the lecture's keys, then the recordings, whose "tpStreamId"
 // is the video service asset to play.
-struct RecordVideoResponseModelData {
-    qint64 id = 0;
-    QString roomId;
-    QString scheduledDate;
-    QString scheduledStartTime;
-    QString scheduledEndTime;
-    QString mentorId;
-    QString mentorName;
-    QString mentorEmail;
-    QString mentorMobile;
-    bool muteAllStudents = false;
-    bool blockStudentsCamera = false;
-    QString subjectId;
-    QString subjectName;
-    QString classStatus;
-    QString classType;
-    QString classLevel;
-    QString createdAt;
-    QString updatedAt;
+struct RecordVideoResponseModelData : ScheduledClassFields {
     LiveClassRoomDetail liveClassRoomDetail;
     QList<LiveClassRoomFile> liveClassRoomFiles;
     QList<LiveClassRoomRecordings> liveClassRoomRecordings;
 
     bool operator==(const RecordVideoResponseModelData&) const = default;
-    static constexpr auto fields = std::tuple{
-        field("id", &RecordVideoResponseModelData::id),
-        field("roomId", &RecordVideoResponseModelData::roomId),
-        field("scheduledDate", &RecordVideoResponseModelData::scheduledDate),
-        field("scheduledStartTime", &RecordVideoResponseModelData::scheduledStartTime),
-        field("scheduledEndTime", &RecordVideoResponseModelData::scheduledEndTime),
-        field("mentorId", &RecordVideoResponseModelData::mentorId),
-        field("mentorName", &RecordVideoResponseModelData::mentorName),
-        field("mentorEmail", &RecordVideoResponseModelData::mentorEmail),
-        field("mentorMobile", &RecordVideoResponseModelData::mentorMobile),
-        field("muteAllStudents", &RecordVideoResponseModelData::muteAllStudents),
-        field("blockStudentsCamera", &RecordVideoResponseModelData::blockStudentsCamera),
-        field("subjectId", &RecordVideoResponseModelData::subjectId),
-        field("subjectName", &RecordVideoResponseModelData::subjectName),
-        field("classStatus", &RecordVideoResponseModelData::classStatus),
-        field("classType", &RecordVideoResponseModelData::classType),
-        field("classLevel", &RecordVideoResponseModelData::classLevel),
-        field("createdAt", &RecordVideoResponseModelData::createdAt),
-        field("updatedAt", &RecordVideoResponseModelData::updatedAt),
-        field("LiveClassRoomDetail", &RecordVideoResponseModelData::liveClassRoomDetail),
-        field("LiveClassRoomFiles", &RecordVideoResponseModelData::liveClassRoomFiles),
-        field("LiveClassRoomRecordings", &RecordVideoResponseModelData::liveClassRoomRecordings),
-    };
+    static constexpr auto fields = std::tuple_cat(
+        ScheduledClassFields::fields,
+        std::tuple{
+            field("LiveClassRoomDetail", &RecordVideoResponseModelData::liveClassRoomDetail),
+            field("LiveClassRoomFiles", &RecordVideoResponseModelData::liveClassRoomFiles),
+            field("LiveClassRoomRecordings", &RecordVideoResponseModelData::liveClassRoomRecordings),
+        });
 };
 
 struct ViewRecordingResponseModel {
