@@ -5,41 +5,6 @@
 #include "apiservices/json/record.h"
 #include "apiservices/models/library/live_class_room_file.h"
 
-// One assignment with its stored files.
-struct AllAssignmentModelData {
-    qint64 id = 0;
-    QString subjectId;
-    QString subjectName;
-    QString createdAt;
-    QString updatedAt;
-    QString topicId;
-    QString topicName;
-    QString instructorName;
-    QString description;
-    QList<LiveClassRoomFile> assignmentFiles;
-
-    bool operator==(const AllAssignmentModelData&) const = default;
-    static constexpr auto fields = std::tuple{
-        field("id", &AllAssignmentModelData::id),
-        field("subjectId", &AllAssignmentModelData::subjectId),
-        field("subjectName", &AllAssignmentModelData::subjectName),
-        field("createdAt", &AllAssignmentModelData::createdAt),
-        field("updatedAt", &AllAssignmentModelData::updatedAt),
-        field("topicId", &AllAssignmentModelData::topicId),
-        field("topicName", &AllAssignmentModelData::topicName),
-        field("instructorName", &AllAssignmentModelData::instructorName),
-        field("description", &AllAssignmentModelData::description),
-        field("AssignmentFiles", &AllAssignmentModelData::assignmentFiles),
-    };
-};
-
-struct AllAssignmentResponseModel {
-    QList<AllAssignmentModelData> data;
-
-    bool operator==(const AllAssignmentResponseModel&) const = default;
-    static constexpr auto fields = std::tuple{field("data", &AllAssignmentResponseModel::data)};
-};
-
 // One assignment of the latest list, which carries no files.
 struct LatestUploadedAssignmentModelData {
     qint64 id = 0;
@@ -64,6 +29,23 @@ struct LatestUploadedAssignmentModelData {
         field("instructorName", &LatestUploadedAssignmentModelData::instructorName),
         field("description", &LatestUploadedAssignmentModelData::description),
     };
+};
+
+// One assignment with its stored files.
+struct AllAssignmentModelData : LatestUploadedAssignmentModelData {
+    QList<LiveClassRoomFile> assignmentFiles;
+
+    bool operator==(const AllAssignmentModelData&) const = default;
+    static constexpr auto fields =
+        std::tuple_cat(LatestUploadedAssignmentModelData::fields,
+                       std::tuple{field("AssignmentFiles", &AllAssignmentModelData::assignmentFiles)});
+};
+
+struct AllAssignmentResponseModel {
+    QList<AllAssignmentModelData> data;
+
+    bool operator==(const AllAssignmentResponseModel&) const = default;
+    static constexpr auto fields = std::tuple{field("data", &AllAssignmentResponseModel::data)};
 };
 
 struct LatestUploadedAssignmentResponseModel {

@@ -36,35 +36,17 @@ struct ViewRecordingResponseModel {
 
 // A solo class with its files and recordings, as the solo recording player reads it. Unlike the solo
 // detail answer, both list keys begin with a capital and the file list's key is plural.
-struct RecordSoloVideoResponseModelData {
-    qint64 id = 0;
-    QString subjectId;
-    QString mentorName;
-    QString topicId;
-    QString topic;
-    QString agenda;
-    QString description;
-    qint64 lectureNo = 0;
-    QString createdAt;
-    QString updatedAt;
+struct RecordSoloVideoResponseModelData : SoloResponseModelData {
     QList<LiveClassRoomFile> soloClassRoomFiles;
     QList<SoloClassRoomRecordings> soloClassRoomRecordings;
 
     bool operator==(const RecordSoloVideoResponseModelData&) const = default;
-    static constexpr auto fields = std::tuple{
-        field("id", &RecordSoloVideoResponseModelData::id),
-        field("subjectId", &RecordSoloVideoResponseModelData::subjectId),
-        field("mentorName", &RecordSoloVideoResponseModelData::mentorName),
-        field("topicId", &RecordSoloVideoResponseModelData::topicId),
-        field("topic", &RecordSoloVideoResponseModelData::topic),
-        field("agenda", &RecordSoloVideoResponseModelData::agenda),
-        field("description", &RecordSoloVideoResponseModelData::description),
-        field("lectureNo", &RecordSoloVideoResponseModelData::lectureNo),
-        field("createdAt", &RecordSoloVideoResponseModelData::createdAt),
-        field("updatedAt", &RecordSoloVideoResponseModelData::updatedAt),
-        field("SoloClassRoomFiles", &RecordSoloVideoResponseModelData::soloClassRoomFiles),
-        field("SoloClassRoomRecordings", &RecordSoloVideoResponseModelData::soloClassRoomRecordings),
-    };
+    static constexpr auto fields = std::tuple_cat(
+        SoloResponseModelData::fields,
+        std::tuple{
+            field("SoloClassRoomFiles", &RecordSoloVideoResponseModelData::soloClassRoomFiles),
+            field("SoloClassRoomRecordings", &RecordSoloVideoResponseModelData::soloClassRoomRecordings),
+        });
 };
 
 struct ViewSoloRecordingResponseModel {
