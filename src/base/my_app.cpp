@@ -1,6 +1,7 @@
 #include "base/my_app.h"
 
 #include "base/navigation.h"
+#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
@@ -21,6 +22,7 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     m_navigator = new Navigator(this);
     setCentralWidget(m_navigator);
     setNavigatorKey(m_navigator);
+    showLiveClassScreenOnJoin(*m_store);
 }
 
 QWidget* MyApp::signedInOrLoginScreen() const {
