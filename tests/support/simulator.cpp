@@ -84,6 +84,8 @@ void override(const Override& answer) {
         o["dropConnection"] = true;
     if (answer.times > 0)
         o["times"] = answer.times;
+    if (answer.delayMs > 0)
+        o["delayMs"] = answer.delayMs;
     controlCall("POST", "/__control/override", QByteArray::fromStdString(o.dump()));
 }
 

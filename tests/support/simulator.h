@@ -38,7 +38,8 @@ struct Override {
     std::optional<QByteArray> rawBody{};  // sent as it is
     std::optional<nlohmann::json> body{}; // sent as JSON
     bool dropConnection = false;
-    int times = 0; // 0: until reset
+    int times = 0;   // 0: until reset
+    int delayMs = 0; // the answer (or the dropped connection) comes this much later
 };
 void override(const Override& answer);
 
