@@ -51,12 +51,12 @@ const Description descriptions[] = {
          "energy when charged capacitors are connected are covered. Charging and discharging through a "
          "resistor introduces the RC time constant and exponential growth and decay."},
     {7, "This topic introduces the centre of mass, the point that moves as if the whole mass of a system "
-        "were concentrated there. Students locate it for systems of particles and for uniform rods, plates, "
-        "discs, cones and hemispheres using integration. The motion of the centre of mass under external "
-        "forces leads to the law of conservation of linear momentum when the net external force is zero. "
-        "Collisions, both elastic and inelastic, are analysed using momentum conservation and the "
-        "coefficient of restitution in one and two dimensions. Impulse, recoil, explosions and variable mass "
-        "systems such as rockets are also covered."},
+        "were concentrated there and all the external forces acted on it. Students locate it for systems of "
+        "particles and for uniform rods, plates, discs, cones and hemispheres using integration. The motion "
+        "of the centre of mass under external forces leads to the law of conservation of linear momentum "
+        "when the net external force is zero. Collisions, both elastic and inelastic, are analysed using "
+        "momentum conservation and the coefficient of restitution in one and two dimensions. Impulse, "
+        "recoil, explosions and variable mass systems such as rockets are also covered."},
     {5, "This topic studies bodies moving along circular paths, both at constant speed and with changing "
         "speed. Students define angular displacement, angular velocity and angular acceleration and relate "
         "them to linear quantities. The centripetal acceleration directed towards the centre and the "
@@ -85,13 +85,13 @@ const Description descriptions[] = {
          "resistance, combinations of cells and the power delivered to a load, including the condition for "
          "maximum power transfer, are covered. Measuring instruments such as the metre bridge, "
          "potentiometer, ammeter and voltmeter complete the topic."},
-    {24, "The Doppler effect is the change in the observed frequency of a wave when the source, the observer "
-         "or the medium moves. This topic derives the general formula for sound when the source and observer "
-         "move along the line joining them, and extends it to motion at an angle using velocity components. "
-         "The effect of wind on the observed frequency is included. Applications include the changing pitch "
-         "of a passing train, echoes from moving reflectors, beats produced by Doppler shifts, and measuring "
-         "speeds with radar. The topic also introduces the Doppler shift of light and its use in astronomy "
-         "through red shift."},
+    {24, "The Doppler effect is the change in the observed frequency of a wave caused by the motion of the "
+         "source or the observer. This topic derives the general formula for sound when the source and "
+         "observer move along the line joining them, and extends it to motion at an angle using velocity "
+         "components. The effect of wind on the observed frequency is included. Applications include the "
+         "changing pitch of a passing train, echoes from moving reflectors, beats produced by Doppler "
+         "shifts, and measuring speeds with radar. The topic also introduces the Doppler shift of light and "
+         "its use in astronomy through red shift."},
     {11, "Elasticity is the property of a body to regain its original shape and size once the deforming "
          "force is removed. This topic defines stress and strain and studies the stress-strain curve, with "
          "the proportional limit, elastic limit, yield point and breaking stress. Hooke's law leads to the "
@@ -185,10 +185,11 @@ const Description descriptions[] = {
     {14,
      "The kinetic theory of gases explains the behaviour of gases from the motion of their molecules. "
      "Starting from the assumptions of an ideal gas, students derive the pressure in terms of molecular "
-     "speeds and connect temperature to the average kinetic energy of the molecules. The ideal gas equation "
-     "and the gas laws follow naturally. Root mean square, average and most probable speeds are compared, "
-     "and the mean free path is introduced. The law of equipartition of energy and degrees of freedom are "
-     "used to find the specific heats of monatomic, diatomic and polyatomic gases and their ratio gamma."},
+     "speeds and connect temperature to the average translational kinetic energy of the molecules. The ideal "
+     "gas equation and the gas laws follow naturally. Root mean square, average and most probable speeds are "
+     "compared, and the mean free path is introduced. The law of equipartition of energy and degrees of "
+     "freedom are used to find the specific heats of monatomic, diatomic and polyatomic gases and their "
+     "ratio gamma."},
     {49, "This topic applies Newton's laws to the full range of mechanics problems met in entrance "
          "examinations. Students learn to draw free body diagrams, choose axes and write equations of motion "
          "for systems of blocks, pulleys, springs and strings. Normal reaction, tension and spring force are "
@@ -240,9 +241,10 @@ const Description descriptions[] = {
      "This topic brings together the mechanical properties of solids and fluids that depend on the nature of "
      "the material. It covers the elastic behaviour of solids, the pressure and buoyancy of fluids at rest, "
      "surface tension and capillarity, and the viscous drag in flowing fluids. Students learn how "
-     "intermolecular forces account for these properties. Problems often combine several ideas, such as a "
-     "ball falling through a viscous liquid while buoyancy also acts on it. The topic prepares students for "
-     "mixed questions that draw on elasticity, hydrostatics and surface phenomena together."},
+     "intermolecular forces give rise to elasticity, surface tension and viscosity. Problems often combine "
+     "several ideas, such as a ball falling through a viscous liquid while buoyancy also acts on it. The "
+     "topic prepares students for mixed questions that draw on elasticity, hydrostatics and surface "
+     "phenomena together."},
     {19, "This topic studies heat transfer by electromagnetic radiation, which needs no medium. Students "
          "learn about absorptive power, emissive power and the ideal black body, and Kirchhoff's law that "
          "good absorbers are also good emitters. The Stefan-Boltzmann law gives the power radiated by a "
@@ -300,11 +302,11 @@ const Description descriptions[] = {
          "superposition of two SHMs are also covered."},
     {50, "This topic studies sound as a longitudinal mechanical wave that travels through compressions and "
          "rarefactions of the medium. Students derive the speed of sound in solids, liquids and gases, with "
-         "Newton's formula and Laplace's correction, and examine how temperature, pressure and humidity "
-         "affect it. Sound is described both as a displacement wave and as a pressure wave, with a phase "
-         "difference of 90 degrees between them. Intensity, loudness in decibels, pitch and quality are "
-         "explained. Reflection of sound and echoes are covered, preparing the ground for interference, "
-         "resonance tubes and the Doppler effect."},
+         "Newton's formula and Laplace's correction, and see why it depends on temperature and humidity but "
+         "not on pressure at a fixed temperature. Sound is described both as a displacement wave and as a "
+         "pressure wave, with a phase difference of 90 degrees between them. Intensity, sound level in "
+         "decibels, loudness, pitch and quality are explained. Reflection of sound and echoes are covered, "
+         "preparing the ground for interference, resonance tubes and the Doppler effect."},
     {22, "Stationary waves are formed when two identical waves travelling in opposite directions superpose. "
          "This topic explains the formation of nodes and antinodes and how standing waves differ from "
          "travelling waves in carrying energy. Students study transverse standing waves on strings fixed at "
