@@ -119,7 +119,8 @@ TEST_F(PeersTest, TheColumnShowsTheFormOfTheRoleAndFlagAndTapsFlipIt) {
         const char* expandedList;
         bool kickMenus;
     };
-    for (const Row row : {Row{0, "LivePeersFullListWidget", false}, Row{1, "LivePeersFullListTeacherWidget", true}}) {
+    for (const Row row :
+         {Row{0, "LivePeersFullListWidget", false}, Row{1, "LivePeersFullListTeacherWidget", true}}) {
         SCOPED_TRACE(row.userType);
         signIn(row.userType);
         setPeers(classPeers);
@@ -205,8 +206,8 @@ TEST_F(PeersTest, KickEntryIsGreyAndInertOnATeacherAndAsksFirstOnAStudent) {
     };
     for (const Row row : {Row{true, false}, Row{false, true}}) {
         SCOPED_TRACE(row.peerIsTeacher);
-        auto* kick = new KickPeerWidget(QStringLiteral("1043"), QStringLiteral("socket-1043"), row.peerIsTeacher,
-                                        &window);
+        auto* kick = new KickPeerWidget(QStringLiteral("1043"), QStringLiteral("socket-1043"),
+                                        row.peerIsTeacher, &window);
         kick->show();
         EXPECT_FALSE(kick->accessibleName().isEmpty());
         QTest::mouseClick(kick, Qt::LeftButton);
@@ -316,7 +317,8 @@ TEST(RatingStateTest, ChangesSetTheirFieldAndClearTheErrors) {
     RatingAppState withErrors{17, 2.0, QStringLiteral("bad"), QStringLiteral("x"), QStringLiteral("bad too")};
     const auto rated = rating::ratingStateReducer(withErrors, rating::UpdateRating{3.5});
     EXPECT_EQ(rated, (RatingAppState{17, 3.5, QString(), QStringLiteral("x"), QString()}));
-    const auto written = rating::ratingStateReducer(withErrors, rating::UpdateFeedback{QStringLiteral("Clear")});
+    const auto written =
+        rating::ratingStateReducer(withErrors, rating::UpdateFeedback{QStringLiteral("Clear")});
     EXPECT_EQ(written, (RatingAppState{17, 2.0, QString(), QStringLiteral("Clear"), QString()}));
 }
 
@@ -406,7 +408,8 @@ TEST_F(UploadFilePopupTest, PicksReplaceEachOtherAndAFailedShareSaysWhyAndKeepsT
     qDeleteAll(window.findChildren<Toast*>());
     QTest::mouseClick(button->menu()->uploadButton(), Qt::LeftButton);
     ASSERT_EQ(toasts().size(), 1);
-    EXPECT_TRUE(toasts().front().startsWith(QStringLiteral("Could not read gauss law.pdf"))) << toasts().front().toStdString();
+    EXPECT_TRUE(toasts().front().startsWith(QStringLiteral("Could not read gauss law.pdf")))
+        << toasts().front().toStdString();
     EXPECT_EQ(picked().pickedFiles.size(), 1);
 
     // Closing keeps the pick; reopening shows it.

@@ -11,11 +11,11 @@
 #include "base/my_app.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
+#include "components/inputField/text_field_without_suffix.h"
 #include "components/popups/leaveorend/leave_or_end_class_popup.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "components/popups/uploadfile/upload_file_popup.h"
 #include "components/rating/star_rating.h"
-#include "components/inputField/text_field_without_suffix.h"
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 #include "pages/home/home_screen.h"
@@ -53,8 +53,8 @@ struct Participant {
     std::vector<std::pair<std::string, Json>> received;
 
     int count(const char* event) const {
-        return int(std::count_if(received.begin(), received.end(),
-                                 [&](const auto& r) { return r.first == event; }));
+        return int(
+            std::count_if(received.begin(), received.end(), [&](const auto& r) { return r.first == event; }));
     }
     const Json* last(const char* event) const {
         for (auto it = received.rbegin(); it != received.rend(); ++it) {
@@ -101,26 +101,29 @@ protected:
     }
 
     void otherJoins(const QString& token) {
-        other.socket = std::make_unique<socketio::Client>(QUrl(simulator::origin()),
-                                                          socketio::OrderedJson{{"secret_token", token.toStdString()}});
-        for (const char* event : {"chat_msg_from_server", "kick_out_from_class_from_server", "END_MEET_FROM_SERVER",
-                                  "upload_file_from_server"}) {
-            other.socket->on(QString::fromLatin1(event), [this, event](const Json& arguments, const socketio::Ack&) {
-                other.received.push_back({event, arguments.empty() ? Json() : arguments.at(0)});
-            });
+        other.socket = std::make_unique<socketio::Client>(
+            QUrl(simulator::origin()), socketio::OrderedJson{{"secret_token", token.toStdString()}});
+        for (const char* event : {"chat_msg_from_server", "kick_out_from_class_from_server",
+                                  "END_MEET_FROM_SERVER", "upload_file_from_server"}) {
+            other.socket->on(
+                QString::fromLatin1(event), [this, event](const Json& arguments, const socketio::Ack&) {
+                    other.received.push_back({event, arguments.empty() ? Json() : arguments.at(0)});
+                });
         }
         QSignalSpy connected(other.socket.get(), &socketio::Client::connectedToServer);
         other.socket->connect();
         ASSERT_TRUE(connected.wait(waitMs));
         bool joined = false;
-        other.socket->emitEvent("join_room", {{"roomId", lecture.roomId.toStdString()}, {"peerDetails", Json::object()}},
-                                [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
+        other.socket->emitEvent(
+            "join_room", {{"roomId", lecture.roomId.toStdString()}, {"peerDetails", Json::object()}},
+            [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
     }
 
     // The application previews and joins the class; a preview and a live screen stand on the route stack.
     void appJoins(const QString& token) {
-        app->navigator().push(new MainScaffold(new HomeScreen(app->store().state().userDataAppState.userData)));
+        app->navigator().push(
+            new MainScaffold(new HomeScreen(app->store().state().userDataAppState.userData)));
         app->navigator().push(new QWidget);
         app->navigator().push(new QWidget);
         mainsocket::initializeSocketConnections(app->store(), lecture.roomId, token);
@@ -186,26 +189,33 @@ TEST_F(PeersLeaveTest, StudentLeavesToHomeAloneAndRatesTheClassWhenAsked) {
 
     // "Send" at once: no stars, no text. The service refuses a rating of 0; the popup stays to be filled in.
     QTest::mouseClick(popup->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(QStringLiteral("Some issue, please try again")); }, waitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return toastShown(QStringLiteral("Some issue, please try again")); }, waitMs));
     ASSERT_EQ(ratingsPosted().size(), 1u);
-    EXPECT_EQ(ratingsPosted().back(), (nlohmann::json{{"rating", 0}, {"topicId", topicId}, {"feedback", ""}}));
+    EXPECT_EQ(ratingsPosted().back(),
+              (nlohmann::json{{"rating", 0}, {"topicId", topicId}, {"feedback", ""}}));
     EXPECT_EQ(ratingPopup(), popup);
 
     // 4.5 stars are sent as 4. An answer other than 200 keeps the popup open.
     const int cell = StarRating::starSize + 2 * StarRating::starPadding;
     QTest::mouseClick(popup->stars(), Qt::LeftButton, {}, QPoint(4 * cell + 10, cell / 2));
     QTest::keyClicks(popup->feedbackField()->editor(), QStringLiteral("Clear derivations"));
-    simulator::override({.method = QStringLiteral("POST"), .path = QStringLiteral("/generic/create-feedback"),
-                         .status = 201, .body = nlohmann::json{{"status", true}, {"data", "created"}}, .times = 1});
+    simulator::override({.method = QStringLiteral("POST"),
+                         .path = QStringLiteral("/generic/create-feedback"),
+                         .status = 201,
+                         .body = nlohmann::json{{"status", true}, {"data", "created"}},
+                         .times = 1});
     qDeleteAll(app->findChildren<Toast*>());
     QTest::mouseClick(popup->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(QStringLiteral("Some issue, please try again")); }, waitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return toastShown(QStringLiteral("Some issue, please try again")); }, waitMs));
     EXPECT_EQ(ratingsPosted().back(),
               (nlohmann::json{{"rating", 4}, {"topicId", topicId}, {"feedback", "Clear derivations"}}));
     EXPECT_EQ(ratingPopup(), popup);
 
     QTest::mouseClick(popup->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(QStringLiteral("Feedback created successfully")); }, waitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return toastShown(QStringLiteral("Feedback created successfully")); }, waitMs));
     EXPECT_EQ(ratingPopup(), nullptr);
     EXPECT_EQ(ratingsPosted().size(), 3u);
 }
@@ -218,7 +228,8 @@ TEST_F(PeersLeaveTest, ATeacherIsNeverOfferedTheRating) {
     QSignalSpy asked(&mainsocket::events(), &mainsocket::Events::ratingRequested);
     mainsocket::leaveRoomHandler(app->store(), mainsocket::LeaveReason::InsideClass);
     EXPECT_TRUE(isHomeAlone());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
         << "the leave has been acknowledged";
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.count(), 0);
@@ -233,20 +244,23 @@ TEST_F(PeersLeaveTest, TeacherRemovesAStudentOnlyAfterConfirming) {
     otherJoins(studentToken);
     column->setExpanded(true);
     const auto studentRow = [&]() -> QWidget* {
-        for (QWidget* row : qobject_cast<LivePeersFullListTeacherWidget*>(column->currentList())->list()->rows()) {
+        for (QWidget* row :
+             qobject_cast<LivePeersFullListTeacherWidget*>(column->currentList())->list()->rows()) {
             if (row->accessibleName() == QStringLiteral("Aarav Mehta"))
                 return row;
         }
         return nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return studentRow() != nullptr; }, waitMs)) << "the student's arrival is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return studentRow() != nullptr; }, waitMs))
+        << "the student's arrival is shown";
 
     const auto askToKick = [&]() -> KickPeerPopup* {
         auto* kick = studentRow()->findChild<KickPeerWidget*>();
         QTest::mouseClick(kick, Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return kick->menu()->isVisible(); }, waitMs))
             return nullptr;
-        QTest::mouseClick(kick->menu(), Qt::LeftButton, {}, kick->menu()->actionGeometry(kick->kickAction()).center());
+        QTest::mouseClick(kick->menu(), Qt::LeftButton, {},
+                          kick->menu()->actionGeometry(kick->kickAction()).center());
         return app->findChild<KickPeerPopup*>();
     };
     KickPeerPopup* popup = askToKick();
@@ -306,24 +320,27 @@ TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
     const Json& files = (*other.last("upload_file_from_server"))["data"]["files"];
     ASSERT_EQ(files.size(), 1u) << "only the latest pick is shared";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app->store().state().previewDataAppState.previewDataFiles.size() == filesBefore + 1; }, waitMs))
+        [&] { return app->store().state().previewDataAppState.previewDataFiles.size() == filesBefore + 1; },
+        waitMs))
         << "the teacher's list of the class's files grows";
 
     // The student fetches the document and gets the very bytes the teacher picked.
-    const auto link = runTask(RemoteDataSourceImpl().getDocumentUrl(files[0]["id"].get<qint64>(), QStringLiteral("live"),
-                                                                    QStringLiteral("Token ") + studentToken));
+    const auto link = runTask(RemoteDataSourceImpl().getDocumentUrl(
+        files[0]["id"].get<qint64>(), QStringLiteral("live"), QStringLiteral("Token ") + studentToken));
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(link.data.data.getUrl))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, waitMs));
     EXPECT_EQ(reply->readAll(), pdf);
 
-    // Too large for the connection: refused before sending, said in a toast; the pick and the connection stay.
+    // Too large for the connection: refused before sending, said in a toast; the pick and the connection
+    // stay.
     QByteArray huge(26 * 1024 * 1024, 'x');
     huge.replace(0, 5, "%PDF-");
     pickAndUpload(write(QStringLiteral("huge.pdf"), huge));
     const auto refusal = [&] {
         for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->text().startsWith(QStringLiteral("Could not share the file: ")) && toast->kind() == ToastKind::error)
+            if (toast->text().startsWith(QStringLiteral("Could not share the file: ")) &&
+                toast->kind() == ToastKind::error)
                 return true;
         }
         return false;
@@ -336,7 +353,8 @@ TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
     // Refused by the server: its reason is shown when its answer comes.
     plus->menu()->close();
     pickAndUpload(write(QStringLiteral("notes.pdf"), QByteArray("plain notes, not a document")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(QStringLiteral("notes.pdf is not a PDF document")); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(QStringLiteral("notes.pdf is not a PDF document")); },
+                                waitMs));
     EXPECT_EQ(other.count("upload_file_from_server"), 1);
 }
 
@@ -361,7 +379,8 @@ TEST_F(PeersLeaveTest, TheTeacherWhoEndsTheClassGoesHome) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return isHomeAlone(); }, waitMs));
     EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.count("END_MEET_FROM_SERVER") == 1; }, waitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
         << "the teacher's leave is acknowledged and the class state reset";
     EXPECT_FALSE(mainsocket::isConnected());
     EXPECT_EQ(ratingPopup(), nullptr);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,7 +21,7 @@ QPainterPath starPath(QPointF origin, qreal size) {
     const qreal inner = outer * 0.42;
     for (int i = 0; i < 10; ++i) {
         const qreal radius = i % 2 ? inner : outer;
-        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
         if (i == 0)
             path.moveTo(point);
@@ -56,7 +57,9 @@ void StarRating::setValue(double value) {
     update();
 }
 
-QSize StarRating::sizeHint() const { return {starCount * cellWidth, cellWidth}; }
+QSize StarRating::sizeHint() const {
+    return {starCount * cellWidth, cellWidth};
+}
 
 double StarRating::valueAt(int x) {
     const int cell = qBound(0, x / cellWidth, starCount - 1);

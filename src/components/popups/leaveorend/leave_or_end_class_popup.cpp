@@ -30,7 +30,8 @@ LeaveOrEndClassPopup::LeaveOrEndClassPopup(AppStore& store, bool isTeacher, QWid
     header->addStretch(1);
     header->addWidget(close);
 
-    m_message = new QLabel(QStringLiteral("Are you sure you want ") + verb + QStringLiteral(" the class?"), this);
+    m_message =
+        new QLabel(QStringLiteral("Are you sure you want ") + verb + QStringLiteral(" the class?"), this);
     m_message->setObjectName(QStringLiteral("leaveOrEndMessage"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
@@ -79,7 +80,9 @@ LeaveOrEndClassPopup::LeaveOrEndClassPopup(AppStore& store, bool isTeacher, QWid
         [this](bool ended) { showBusy(ended); });
 }
 
-bool LeaveOrEndClassPopup::isBusy() const { return !m_busy->isHidden(); }
+bool LeaveOrEndClassPopup::isBusy() const {
+    return !m_busy->isHidden();
+}
 
 void LeaveOrEndClassPopup::showBusy(bool busy) {
     m_yes->setText(busy ? QString() : QStringLiteral("Yes"));

@@ -33,9 +33,6 @@ RatingAppState ratingStateReducer(const RatingAppState& state, const RatingActio
 
 } // namespace rating
 
-template <>
-struct ActionOf<RatingAppState> {
-    using type = rating::RatingAction;
-};
+template <> struct ActionOf<RatingAppState> { using type = rating::RatingAction; };
 
 using RatingStore = StoreOf<RatingAppState>;

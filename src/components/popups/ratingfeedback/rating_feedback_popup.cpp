@@ -24,7 +24,8 @@ constexpr int bodyHeight = 250;
 
 } // namespace
 
-RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent) : QFrame(parent), m_store(&store) {
+RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent)
+    : QFrame(parent), m_store(&store) {
     setObjectName(QStringLiteral("ratingFeedbackPopup"));
     setAccessibleName(QStringLiteral("Rating"));
 
@@ -75,7 +76,8 @@ RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent) : 
             target->dispatch(rating::UpdateRating{value});
     });
     store.select(
-        this, [](const RatingAppState& s) { return s.rating; }, [this](double value) { m_stars->setValue(value); });
+        this, [](const RatingAppState& s) { return s.rating; },
+        [this](double value) { m_stars->setValue(value); });
     store.select(
         this, [](const RatingAppState& s) { return s.feedback; },
         [this](const QString& text) { m_feedback->setInitialText(text); });

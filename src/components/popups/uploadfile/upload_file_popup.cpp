@@ -102,10 +102,10 @@ bool UploadFileMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_files) {
         const bool clicked = event->type() == QEvent::MouseButtonRelease &&
                              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        const bool keyed = event->type() == QEvent::KeyPress &&
-                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter ||
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+        const bool keyed =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
         if ((clicked || keyed) && m_store) {
             pickFilesforliveclass(*m_store, this);
             return true;
@@ -115,7 +115,8 @@ bool UploadFileMenu::eventFilter(QObject* watched, QEvent* event) {
         // A press elsewhere in this window closes the panel; one in another window (the system's file
         // dialog) or on the "+" (which toggles the panel itself) does not.
         auto* target = qobject_cast<QWidget*>(watched);
-        const bool elsewhere = target && target->window() == window() && !isAncestorOf(target) && target != this &&
+        const bool elsewhere = target && target->window() == window() && !isAncestorOf(target) &&
+                               target != this &&
                                !(m_anchor && (target == m_anchor || m_anchor->isAncestorOf(target)));
         if (elsewhere)
             close();

@@ -55,7 +55,8 @@ KickPeerPopup::KickPeerPopup(QString peerId, QString peerSocketId, QWidget* pare
     header->addWidget(title, 1);
     header->addWidget(close);
 
-    auto* text = new QLabel(QStringLiteral("Are you sure you want to kick this student out of the class?"), this);
+    auto* text =
+        new QLabel(QStringLiteral("Are you sure you want to kick this student out of the class?"), this);
     text->setObjectName(QStringLiteral("dialogBody"));
     text->setWordWrap(true);
 

@@ -11,8 +11,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -66,7 +66,8 @@ QString PeerAvatar::letterOf(const QString& name) {
     return name.isEmpty() ? QString() : name.left(1).toUpper();
 }
 
-PeerRows::PeerRows(QWidget* parent) : QScrollArea(parent), m_content(new QWidget), m_column(new QVBoxLayout(m_content)) {
+PeerRows::PeerRows(QWidget* parent)
+    : QScrollArea(parent), m_content(new QWidget), m_column(new QVBoxLayout(m_content)) {
     setObjectName(QStringLiteral("peerRows"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -119,7 +120,9 @@ LivePeersFullListWidget::LivePeersFullListWidget(AppStore& store, QWidget* paren
     showPeers(store);
 }
 
-QWidget* LivePeersFullListWidget::rowFor(const PeersDataModel& peer) { return fullRow(peer, nullptr); }
+QWidget* LivePeersFullListWidget::rowFor(const PeersDataModel& peer) {
+    return fullRow(peer, nullptr);
+}
 
 namespace {
 
@@ -135,7 +138,8 @@ protected:
 
 } // namespace
 
-LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(AppStore& store, QWidget* parent) : QWidget(parent) {
+LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(AppStore& store, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("livePeersFullListTeacherWidget"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("peerSearchField"));
@@ -228,7 +232,9 @@ void PeerListWidget::showList() {
         m_stack->setCurrentWidget(m_studentList);
 }
 
-QWidget* PeerListWidget::currentList() const { return m_stack->currentWidget(); }
+QWidget* PeerListWidget::currentList() const {
+    return m_stack->currentWidget();
+}
 
 // Presses that no control inside took (on the background, a tile, a name) end up here.
 void PeerListWidget::mousePressEvent(QMouseEvent* event) {
