@@ -279,6 +279,21 @@ TEST_F(PeersTest, LeaveOrEndPopupAsksPerRoleAndWaitsWhileTheEndIsPending) {
     EXPECT_TRUE(dialogs().isEmpty());
 }
 
+TEST_F(PeersTest, AnEndThatCannotBeSentIsReportedAndReleasesYes) {
+    // A connection still being opened cannot carry the end: no acknowledgement will ever come.
+    signIn(1);
+    window.show();
+    mainsocket::initializeSocketConnections(*store, QStringLiteral("room-1"), QStringLiteral("token"));
+    ASSERT_FALSE(mainsocket::isConnected());
+    showLeaveOrEndClassPopup(*store, &window, true);
+    QTest::mouseClick(dialogs().front()->findChild<LeaveOrEndClassPopup*>()->yesButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(store->state().chatWidgetAppState.isClassEnded) << "a later \"End\" can try again";
+    EXPECT_EQ(toasts(), QStringList{"Not connected to the server."});
+    EXPECT_TRUE(dialogs().isEmpty());
+    mainsocket::_disconnectPreviousSocket();
+}
+
 TEST(StarRatingTest, ChoosesHalfStarsNeverBelowOneByPointerAndKeys) {
     struct Row {
         int x;

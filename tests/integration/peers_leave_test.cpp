@@ -386,4 +386,17 @@ TEST_F(PeersLeaveTest, TheTeacherWhoEndsTheClassGoesHome) {
     EXPECT_EQ(ratingPopup(), nullptr);
 }
 
+TEST_F(PeersLeaveTest, AnEndTheServerRefusesIsShownAndTheClassGoesOn) {
+    // The server lets only the class's teacher end it; this connection is a student's.
+    otherJoins(teacherToken);
+    signInApp(false, 0);
+    appJoins(studentToken);
+    QTest::mouseClick(confirmLeaveOrEnd(true)->yesButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return toastShown(QStringLiteral("Only the teacher can end the class")); }, waitMs));
+    EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded);
+    EXPECT_EQ(app->navigator().depth(), 3) << "still in the class";
+    EXPECT_TRUE(mainsocket::isConnected());
+}
+
 } // namespace
