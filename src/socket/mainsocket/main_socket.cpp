@@ -108,6 +108,14 @@ qint64 wholeNumber(const Json& value) {
     throw std::runtime_error("feedBackTopicId is not a whole number");
 }
 
+// The server's reason for refusing a request ("errMsg"), or the common failure text when it gives none.
+QString refusalReason(const Json& ack) {
+    const Json message = ack.is_object() ? ack.value("errMsg", Json()) : Json();
+    if (message.is_string() && !message.get<std::string>().empty())
+        return QString::fromStdString(message.get<std::string>());
+    return QStringLiteral("Some issue, please try again");
+}
+
 void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json& arguments) {
     try {
         const Json& ack = firstArgument(arguments);
@@ -362,13 +370,9 @@ void endMeetHandler(AppStore& store, QWidget* context) {
         const Json& ack = firstArgument(arguments);
         if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
             // The server kept the class going: say why and stay in it.
-            const Json message = ack.value("errMsg", Json());
-            const QString reason = message.is_string() && !message.empty()
-                                       ? QString::fromStdString(message.get<std::string>())
-                                       : QStringLiteral("Some issue, please try again");
             const QWidget* where = screen ? screen.data() : navigatorKey();
             if (where)
-                showToast(where, reason, ToastKind::error);
+                showToast(where, refusalReason(ack), ToastKind::error);
             return;
         }
         // The class has ended: the teacher leaves it and goes home like everybody else.
@@ -442,16 +446,15 @@ std::optional<QString> sendFileHandler(AppStore& store, QString roomId, QList<Sh
         "upload_file_to_server", {{"roomType", "active"}, {"roomId", roomId.toStdString()}, {"files", list}},
         [target](const Json& arguments) {
             const Json& ack = firstArgument(arguments);
-            if (target && ack.is_object() && ack.value("success", Json()) == Json(true)) {
+            if (!target)
+                return;
+            if (ack.is_object() && ack.value("success", Json()) == Json(true)) {
                 addFileToPreviewData(*target, ack.value("data", Json()));
                 return;
             }
             // The server refused the files (not a PDF, too large for it...): tell the teacher, who
             // otherwise takes the closed menu for a successful share.
-            const Json message = ack.is_object() ? ack.value("errMsg", Json()) : Json();
-            const QString reason = message.is_string() && !message.empty()
-                                       ? QString::fromStdString(message.get<std::string>())
-                                       : QStringLiteral("Some issue, please try again");
+            const QString reason = refusalReason(ack);
             qDebug() << "File share refused: " << reason;
             if (Navigator* navigator = navigatorKey())
                 showToast(navigator, reason, ToastKind::error);
