@@ -1,10 +1,12 @@
 #include "base/my_app.h"
 
 #include "base/navigation.h"
+#include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "pages/onboarding/splash_screen.h"
+#include "socket/mainsocket/main_socket.h"
 #include "utils/user_details.h"
 
 #include <QApplication>
@@ -21,6 +23,10 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     m_navigator = new Navigator(this);
     setCentralWidget(m_navigator);
     setNavigatorKey(m_navigator);
+    // When the live class server asks a student who just left a class for a rating, the rating popup
+    // opens over whatever is shown by then.
+    connect(&mainsocket::events(), &mainsocket::Events::ratingRequested, this,
+            [](qint64 topicId) { showRatingFeedbackPopup(topicId); });
 }
 
 QWidget* MyApp::signedInOrLoginScreen() const {
