@@ -1,11 +1,13 @@
 #include "base/my_app.h"
 
 #include "base/navigation.h"
+#include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "pages/onboarding/splash_screen.h"
+#include "socket/mainsocket/main_socket.h"
 #include "utils/user_details.h"
 
 #include <QApplication>
@@ -23,6 +25,10 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_navigator);
     setNavigatorKey(m_navigator);
     showLiveClassScreenOnJoin(*m_store);
+    // When the live class server asks a student who just left a class for a rating, the rating popup
+    // opens over whatever is shown by then.
+    connect(&mainsocket::events(), &mainsocket::Events::ratingRequested, this,
+            [](qint64 topicId) { showRatingFeedbackPopup(topicId); });
 }
 
 QWidget* MyApp::signedInOrLoginScreen() const {

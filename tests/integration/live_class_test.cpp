@@ -307,7 +307,9 @@ TEST_F(LiveClassTest, NoTokenNoSocketAndSendsAreSkipped) {
     mainsocket::initializeSocketConnections(store, lecture.roomId, QString());
     EXPECT_FALSE(mainsocket::isConnected());
     mainsocket::sendChatMessage(QStringLiteral("nobody hears this"));
-    EXPECT_EQ(mainsocket::sendFileHandler(store, lecture.roomId, {}), std::nullopt);
+    EXPECT_EQ(mainsocket::sendFileHandler(store, lecture.roomId, {}),
+              QStringLiteral("Not connected to the server."))
+        << "a share that cannot go out is never dropped silently";
     store.dispatch(recordingplayer::UpdateAccestId{QStringLiteral("asset")});
     mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::Navigation);
     EXPECT_EQ(state().recordingPlayerAppState.accestId, QString()) << "the recorded players are reset";

@@ -1,6 +1,7 @@
 #include "socket/mainsocket/main_socket.h"
 
 #include "base/navigation.h"
+#include "base/overlay.h"
 #include "base/platform_services.h"
 #include "config/settings.h"
 #include "pages/common/livestream/state/live_class_actions.h"
@@ -105,6 +106,14 @@ qint64 wholeNumber(const Json& value) {
             return number;
     }
     throw std::runtime_error("feedBackTopicId is not a whole number");
+}
+
+// The server's reason for refusing a request ("errMsg"), or the common failure text when it gives none.
+QString refusalReason(const Json& ack) {
+    const Json message = ack.is_object() ? ack.value("errMsg", Json()) : Json();
+    if (message.is_string() && !message.get<std::string>().empty())
+        return QString::fromStdString(message.get<std::string>());
+    return QStringLiteral("Some issue, please try again");
 }
 
 void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json& arguments) {
@@ -253,6 +262,10 @@ void _setupEventListeners(AppStore& store, QString roomId) {
     for (const char* ending : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"}) {
         listen(ending, [](AppStore& s, const Json&) {
             s.dispatch(chat::UpdateIsClassEnded{false});
+            // Already on the way out of this class (the teacher's own end, acknowledged just before):
+            // the leave under way stays the one that speaks for the class.
+            if (connection().leaving)
+                return;
             leaveRoomHandler(s, LeaveReason::InsideClass);
         });
     }
@@ -336,19 +349,43 @@ void initializeNavigation(const LoginResponseModelResult& profile) {
         qDebug() << "Navigator state still null during initialization. Unable to navigate.";
         return;
     }
-    navigator->push(new MainScaffold(new HomeScreen(profile)));
+    // The class is over for this user: its dialogs close, and the home screen replaces every route, so
+    // the live screen and its video page stop instead of running on underneath.
+    for (auto* layer : navigator->window()->findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
+        layer->close();
+    navigator->pushAndRemoveUntil(new MainScaffold(new HomeScreen(profile)));
 }
 
-void endMeetHandler(AppStore& store, QWidget*) {
+void endMeetHandler(AppStore& store, QWidget* context) {
     store.dispatch(chat::UpdateIsClassEnded{true});
     auto* socket = openSocket();
     if (!socket)
         return;
     QPointer<AppStore> target = &store;
-    socket->emitEvent("END_MEET_TO_SERVER", "", [target](const Json&) {
-        if (target)
-            target->dispatch(chat::UpdateIsClassEnded{false});
+    QPointer<QWidget> screen = context;
+    const auto failure = socket->emitEvent("END_MEET_TO_SERVER", "", [target, screen](const Json& arguments) {
+        if (!target)
+            return;
+        target->dispatch(chat::UpdateIsClassEnded{false});
+        const Json& ack = firstArgument(arguments);
+        if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
+            // The server kept the class going: say why and stay in it.
+            const QWidget* where = screen ? screen.data() : navigatorKey();
+            if (where)
+                showToast(where, refusalReason(ack), ToastKind::error);
+            return;
+        }
+        // The class has ended: the teacher leaves it and goes home like everybody else.
+        leaveRoomHandler(*target, LeaveReason::InsideClass);
     });
+    if (failure) {
+        // Nothing reached the server, so no acknowledgement will come to release the end button.
+        qDebug() << "Error while emitting end meet event: " << failure->message;
+        store.dispatch(chat::UpdateIsClassEnded{false});
+        const QWidget* where = context ? context : navigatorKey();
+        if (where)
+            showToast(where, failure->message, ToastKind::error);
+    }
 }
 
 void kickOutFromClass(QString peerSocketId, QString peerId) {
@@ -397,7 +434,7 @@ void sendPollTimeIncreaseToServer(QString questionId) {
 std::optional<QString> sendFileHandler(AppStore& store, QString roomId, QList<SharedFile> files) {
     auto* socket = openSocket();
     if (!socket)
-        return std::nullopt;
+        return QStringLiteral("Not connected to the server.");
     auto list = nlohmann::ordered_json::array();
     for (const auto& file : files) {
         list.push_back({{"name", file.name.toStdString()},
@@ -409,8 +446,18 @@ std::optional<QString> sendFileHandler(AppStore& store, QString roomId, QList<Sh
         "upload_file_to_server", {{"roomType", "active"}, {"roomId", roomId.toStdString()}, {"files", list}},
         [target](const Json& arguments) {
             const Json& ack = firstArgument(arguments);
-            if (target && ack.is_object() && ack.value("success", Json()) == Json(true))
+            if (!target)
+                return;
+            if (ack.is_object() && ack.value("success", Json()) == Json(true)) {
                 addFileToPreviewData(*target, ack.value("data", Json()));
+                return;
+            }
+            // The server refused the files (not a PDF, too large for it...): tell the teacher, who
+            // otherwise takes the closed menu for a successful share.
+            const QString reason = refusalReason(ack);
+            qDebug() << "File share refused: " << reason;
+            if (Navigator* navigator = navigatorKey())
+                showToast(navigator, reason, ToastKind::error);
         });
     if (failure)
         return failure->message;

@@ -42,7 +42,10 @@ void _disconnectPreviousSocket();
 void socketConnectionHandler(AppStore& store, QString roomId);
 void joinRoomHandler(AppStore& store, QString roomId, QWidget* context);
 void leaveRoomHandler(AppStore& store, LeaveReason reason);
+// Closes the window's dialogs and replaces every route with the home screen.
 void initializeNavigation(const LoginResponseModelResult& profile);
+// The teacher ends the class. `isClassEnded` holds until the server answers; its acknowledgement takes
+// the teacher out of the class and home, or, when the server refuses, shows why (on `context`) and stays.
 void endMeetHandler(AppStore& store, QWidget* context);
 void kickOutFromClass(QString peerSocketId, QString peerId);
 void sendChatMessage(QString text);
@@ -58,7 +61,8 @@ struct SharedFile {
     QByteArray data;
 };
 // Shares files with the class; the reason when they could not be sent (too large for the connection, too
-// many at once, not connected), so the caller can tell the user. The connection stays up either way.
+// many at once, not connected), so the caller can tell the user. The connection stays up either way. A
+// refusal by the server comes later, with its acknowledgement, as an error toast.
 std::optional<QString> sendFileHandler(AppStore& store, QString roomId, QList<SharedFile> files);
 
 // True while a socket exists and is connected (a socket that is only waiting for a leave acknowledgement

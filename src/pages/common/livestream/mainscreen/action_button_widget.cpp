@@ -1,7 +1,7 @@
 #include "pages/common/livestream/mainscreen/action_button_widget.h"
 
 #include "base/overlay.h"
-#include "components/popups/leaveorendclass/leave_or_end_class_popup.h"
+#include "components/popups/leaveorend/leave_or_end_class_popup.h"
 #include "pages/common/livestream/mainscreen/poll/question_generate.h"
 #include "socket/mainsocket/main_socket.h"
 
@@ -37,7 +37,7 @@ ActionButtonWidget::ActionButtonWidget(AppStore& store, bool isTeacher, bool isF
     m_leaveOrEnd->setFixedWidth(100);
     m_leaveOrEnd->setCursor(Qt::PointingHandCursor);
     connect(m_leaveOrEnd, &QPushButton::clicked, this,
-            [this] { showLeaveOrEndClassPopup(this, m_store, m_isTeacher); });
+            [this] { showLeaveOrEndClassPopup(m_store, this, m_isTeacher); });
     row->addWidget(m_leaveOrEnd);
     row->addStretch(1);
 

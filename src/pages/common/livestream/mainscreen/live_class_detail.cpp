@@ -42,7 +42,7 @@ LiveClassDetail::LiveClassDetail(AppStore& store, QWidget* parent) : QScrollArea
         filesRow->addWidget(new UploadFilePopup(store, store.state().previewDataAppState.previewData.roomId, content));
     column->addLayout(filesRow);
 
-    m_files = new FileBoxComponent({}, QStringLiteral("live"), QStringLiteral("vertical"), teacher, false, content);
+    m_files = new FileBoxComponent(store, {}, QStringLiteral("live"), QStringLiteral("vertical"), teacher, false, content);
     column->addWidget(m_files);
     column->addStretch(1);
     setWidget(content);

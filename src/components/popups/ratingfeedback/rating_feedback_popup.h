@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/popups/ratingfeedback/rating_app_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QFrame>
+#include <QPointer>
+
+class QPushButton;
+class StarRating;
+class TextFieldWithoutSuffix;
+
+// The class rating dialog: five stars, a feedback field and "Send". It lives in its own store, created
+// with it and discarded with it, so every popup starts with no stars and no text.
+class RatingFeedbackPopup final : public QFrame {
+    Q_OBJECT
+public:
+    explicit RatingFeedbackPopup(RatingStore& store, QWidget* parent = nullptr);
+
+    // The popup for the topic `topicId` in a fresh store.
+    static QWidget* getScreen(qint64 topicId);
+
+    StarRating* stars() const { return m_stars; }
+    TextFieldWithoutSuffix* feedbackField() const { return m_feedback; }
+    QPushButton* sendButton() const { return m_send; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void followWindowWidth();
+
+    QPointer<RatingStore> m_store;
+    StarRating* m_stars;
+    TextFieldWithoutSuffix* m_feedback;
+    QPushButton* m_send;
+    QPointer<QWidget> m_window;
+};
+
+// Posts the popup's rating (whole stars: 4.5 is sent as 4) and feedback for its topic. Status 200 closes
+// the popup and says "Feedback created successfully"; any other answer or a failed call says "Some issue,
+// please try again" and keeps the popup open, so nothing the user chose is lost. `context` is the popup.
+QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context);
+
+// Shows the rating popup for `topicId` as a dialog over whatever the application navigator shows; false
+// when there is no window to show it in.
+bool showRatingFeedbackPopup(qint64 topicId);
