@@ -103,7 +103,7 @@ function createControl({ onReset, signIn, extensions }) {
       query: Object.fromEntries(new URLSearchParams(url.includes('?') ? url.slice(url.indexOf('?') + 1) : '')),
       headers: req.headers, rawHeaders, body: req.rawBody.toString('base64'), bodySize: req.rawBody.length,
       parts: /^multipart\//i.test(contentType) ? multipartParts(req.rawBody, contentType) : null,
-      status: null,
+      remotePort: req.socket.remotePort, status: null,
     };
     requests.push(entry);
     res.on('finish', () => { entry.status = res.statusCode; });

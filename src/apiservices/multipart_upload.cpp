@@ -3,15 +3,15 @@
 #include "apiservices/http_result.h"
 #include "apiservices/json/record.h"
 #include "apiservices/request.h"
+#include "apiservices/send_once_body.h"
 #include "config/settings.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QFile>
-#include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUuid>
 
 #include <memory>
 
@@ -38,22 +38,24 @@ QByteArray quoted(const QString& text) {
     return '"' + out + '"';
 }
 
-QHttpPart textPart(const FormField& field) {
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=" + quoted(field.name));
-    part.setBody(field.value.toUtf8());
-    return part;
+// The line that opens a part, with the part's headers and the blank line before its content.
+QByteArray partHead(const QByteArray& boundary, const QByteArrayList& headers) {
+    QByteArray head = "--" + boundary + "\r\n";
+    for (const QByteArray& header : headers)
+        head += header + "\r\n";
+    return head + "\r\n";
 }
 
-// A file part whose content is read from `device` while the request is sent.
-QHttpPart filePart(const UploadFile& file, QIODevice* device) {
+QByteArray textPartHead(const QByteArray& boundary, const FormField& field) {
+    return partHead(boundary, {"Content-Disposition: form-data; name=" + quoted(field.name)});
+}
+
+QByteArray filePartHead(const QByteArray& boundary, const UploadFile& file) {
     static const QMimeDatabase mimeTypes;
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=\"files\"; filename=" + quoted(file.name));
-    part.setRawHeader("Content-Type",
-                      mimeTypes.mimeTypeForFile(file.name, QMimeDatabase::MatchExtension).name().toUtf8());
-    part.setBodyDevice(device);
-    return part;
+    return partHead(
+        boundary, {"Content-Disposition: form-data; name=\"files\"; filename=" + quoted(file.name),
+                   "Content-Type: " +
+                       mimeTypes.mimeTypeForFile(file.name, QMimeDatabase::MatchExtension).name().toUtf8()});
 }
 
 nlohmann::json jsonOrNull(const QByteArray& raw) {
@@ -158,17 +160,24 @@ QCoro::Task<UploadResult> sendMultipart(MultipartForm form, QString authorizatio
     if (refused)
         co_return notSent(*refused);
 
-    std::unique_ptr<QHttpMultiPart, DeleteLater> multiPart(new QHttpMultiPart(QHttpMultiPart::FormDataType));
-    for (const FormField& field : std::as_const(form.fields))
-        multiPart->append(textPart(field));
-    for (const UploadFile& file : std::as_const(form.files)) {
-        // The part reads the open file while the request goes out; the whole file is never in memory.
-        auto* device = new QFile(file.path, multiPart.get());
-        if (!device->open(QIODevice::ReadOnly))
-            co_return notSent(
-                QStringLiteral("Could not read the file %1: %2").arg(file.name, device->errorString()));
-        multiPart->append(filePart(file, device));
+    // The form is sent once (see SendOnceBody): a connection that breaks before the answer fails the upload
+    // rather than creating the class or assignment twice. Files are read while the request goes out; a
+    // whole file is never in memory.
+    const QByteArray boundary = "vesk-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    std::unique_ptr<SendOnceBody, DeleteLater> body(new SendOnceBody);
+    for (const FormField& field : std::as_const(form.fields)) {
+        body->append(textPartHead(boundary, field));
+        body->append(field.value.toUtf8() + "\r\n");
     }
+    for (const UploadFile& file : std::as_const(form.files)) {
+        body->append(filePartHead(boundary, file));
+        QString error;
+        if (!body->appendFile(file.path, &error))
+            co_return notSent(QStringLiteral("Could not read the file %1: %2").arg(file.name, error));
+        body->append("\r\n");
+    }
+    body->append("--" + boundary + "--\r\n");
+    body->open();
 
     QNetworkRequest request(serviceAddress(settings().classServiceBaseUrl, path));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -177,10 +186,11 @@ QCoro::Task<UploadResult> sendMultipart(MultipartForm form, QString authorizatio
     // A null QByteArray would drop the header; an empty one sends it with no value.
     const QByteArray authorizationValue = authorization.toUtf8();
     request.setRawHeader("Authorization", authorizationValue.isNull() ? QByteArray("") : authorizationValue);
-    // The Content-Type, "multipart/form-data" with the boundary, comes from the multipart object.
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
+    prepareSendOnce(request, *body);
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        sharedNetworkAccessManager()->post(request, multiPart.get()));
+        sharedNetworkAccessManager()->post(request, body.get()));
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -1,12 +1,13 @@
 #include "apiservices/request.h"
 
 #include "apiservices/json/record.h"
+#include "apiservices/send_once_body.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -47,8 +48,9 @@ struct DeleteLater {
 
 // Error texts of Qt Network name the address, whose query may carry values: keep them short.
 std::string describe(const QNetworkReply& reply) {
-    return "no answer from " + reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString() +
-           " (" + std::to_string(int(reply.error())) + ")";
+    return "no answer from " +
+           reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString() + " (" +
+           std::to_string(int(reply.error())) + ")";
 }
 
 } // namespace
@@ -63,11 +65,22 @@ QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest
         QByteArray value = request.authorization->toUtf8();
         wire.setRawHeader("Authorization", value.isNull() ? QByteArray("") : value);
     }
-    if (request.body)
+    // A body goes out once: when the connection breaks before the answer, the call fails instead of
+    // being sent again behind the caller's back (a POST creates things).
+    SendOnceBody* body = nullptr;
+    if (request.body) {
         wire.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        body = new SendOnceBody;
+        body->append(*request.body);
+        body->open();
+        prepareSendOnce(wire, *body);
+    }
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        network->sendCustomRequest(wire, request.method, request.body.value_or(QByteArray())));
+        body ? network->sendCustomRequest(wire, request.method, body)
+             : network->sendCustomRequest(wire, request.method, QByteArray()));
+    if (body)
+        body->setParent(reply.get());
     co_await reply.get();
 
     HttpResponse response;
@@ -89,7 +102,8 @@ QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest
         throw ApiError(ApiError::Kind::UnreadableBody, e.what(), std::move(response));
     }
     if (!response.body.is_object())
-        throw ApiError(ApiError::Kind::UnreadableBody, "the answer is not a JSON object", std::move(response));
+        throw ApiError(ApiError::Kind::UnreadableBody, "the answer is not a JSON object",
+                       std::move(response));
     co_return response;
 }
 

@@ -7,7 +7,6 @@
 #include "base/overlay.h"
 #include "components/webview/webview_engine.h"
 #include "components/webview/webview_floating_window.h"
-#include "components/webview/webview_permission_dialog.h"
 #include "components/webview/webview_window.h"
 #include "pages/examportal/exam_portal_actions.h"
 #include "pages/examportal/exam_portal_player.h"
@@ -15,6 +14,7 @@
 #include "support/qt_printers.h"
 #include "support/simulator.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,15 +71,25 @@ protected:
         return panel;
     }
 
-    WebviewPermissionDialog* openPermissionDialog() const {
-        WebviewPermissionDialog* found = nullptr;
+    // The permission dialog comes from the web view plugin: it is found by its name.
+    QFrame* permissionDialog() const {
+        return window->findChild<QFrame*>(QStringLiteral("webviewPermissionDialog"));
+    }
+
+    QFrame* openPermissionDialog() const {
+        QFrame* found = nullptr;
         const bool opened = QTest::qWaitFor(
             [&] {
-                found = window->findChild<WebviewPermissionDialog*>();
+                found = permissionDialog();
                 return found != nullptr;
             },
             pageMs);
         return opened ? found : nullptr;
+    }
+
+    // The web engine view a panel shows, nullptr before it exists.
+    template <class Panel> static QWebEngineView* engineView(const Panel* panel) {
+        return qobject_cast<QWebEngineView*>(panel->view());
     }
 
     static QString urlOf(const char* path) { return simulator::origin() + QString::fromLatin1(path); }
@@ -101,7 +111,8 @@ TEST_F(WebviewTest, ExamPortalOpensForTheUserAndAsksBeforeTheCameraIsUsed) {
     auto* screen = showPanel(static_cast<ExamPortalPlayer*>(ExamPortalPlayer::getScreen()));
     EXPECT_TRUE(screen->waitingText()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->webview() && screen->webview()->isReady(); }, pageMs));
-    QWebEnginePage* page = screen->webview()->view()->page();
+    ASSERT_NE(engineView(screen->webview()), nullptr);
+    QWebEnginePage* page = engineView(screen->webview())->page();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->title().startsWith(QStringLiteral("VESK Exam Portal")); },
                                 pageMs));
     EXPECT_EQ(page->url(),
@@ -121,7 +132,7 @@ TEST_F(WebviewTest, ExamPortalOpensForTheUserAndAsksBeforeTheCameraIsUsed) {
         {"Allow", QStringLiteral("VESK Exam Portal - Camera access granted")},
     };
     for (const Row& row : rows) {
-        WebviewPermissionDialog* dialog = openPermissionDialog();
+        QFrame* dialog = openPermissionDialog();
         ASSERT_NE(dialog, nullptr) << row.button;
         EXPECT_EQ(dialog->window(), navigator->window());
         QStringList texts;
@@ -140,7 +151,7 @@ TEST_F(WebviewTest, ExamPortalOpensForTheUserAndAsksBeforeTheCameraIsUsed) {
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->title() == row.pageReport; }, pageMs))
             << row.button << ": " << page->title().toStdString();
-        EXPECT_EQ(window->findChild<WebviewPermissionDialog*>(), nullptr) << "the dialog closes";
+        EXPECT_EQ(permissionDialog(), nullptr) << "the dialog closes";
         // Ask again, for the next answer.
         evaluate(page, QStringLiteral("document.getElementById('retry').click(); true"));
     }
@@ -148,14 +159,14 @@ TEST_F(WebviewTest, ExamPortalOpensForTheUserAndAsksBeforeTheCameraIsUsed) {
     // A question still open when the screen goes is closed with it.
     ASSERT_NE(openPermissionDialog(), nullptr);
     navigator->pushAndRemoveUntil(new QWidget);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window->findChild<WebviewPermissionDialog*>() == nullptr; }, pageMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return permissionDialog() == nullptr; }, pageMs));
 }
 
 TEST_F(WebviewTest, GeneralPanelLoadsAgainOnlyForANewKeyAndRefusesPopUps) {
     auto* panel = showPanel(new WebviewWindow(QUrl(urlOf("/website/")), QStringLiteral("Not Started")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isReady(); }, pageMs));
-    QWebEnginePage* page = panel->view()->page();
+    ASSERT_NE(engineView(panel), nullptr);
+    QWebEnginePage* page = engineView(panel)->page();
     QSignalSpy loads(page, &QWebEnginePage::loadFinished);
     ASSERT_TRUE(loads.wait(pageMs));
     EXPECT_EQ(page->url(), QUrl(urlOf("/website/")));
@@ -217,18 +228,20 @@ TEST_F(WebviewTest, PlayerPanelShowsItsFirstPageOnceLoadedAndKeepsIt) {
     QSignalSpy loaded(panel, &WebviewFloatingWindow::loaded);
     ASSERT_TRUE(loaded.wait(pageMs));
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_TRUE(panel->view()->isVisible());
-    EXPECT_EQ(panel->view()->url(), QUrl(urlOf("/website/")));
-    EXPECT_EQ(evaluate(panel->view()->page(), QStringLiteral("document.title")).toString(),
+    QWebEngineView* shown = engineView(panel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->url(), QUrl(urlOf("/website/")));
+    EXPECT_EQ(evaluate(shown->page(), QStringLiteral("document.title")).toString(),
               QStringLiteral("VESK Physics Classes"));
 
-    QSignalSpy loads(panel->view(), &QWebEngineView::loadStarted);
+    QSignalSpy loads(shown, &QWebEngineView::loadStarted);
     panel->setUrl(QUrl(urlOf("/website/download")));
     EXPECT_FALSE(loads.wait(500));
-    EXPECT_EQ(panel->view()->url(), QUrl(urlOf("/website/")));
+    EXPECT_EQ(shown->url(), QUrl(urlOf("/website/")));
 
     // The panel takes its web view with it.
-    QPointer<QWebEngineView> view = panel->view();
+    QPointer<QWebEngineView> view = shown;
     navigator->pushAndRemoveUntil(new QWidget);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, pageMs));
 }

@@ -1,18 +1,37 @@
 #include "components/webview/webview_engine.h"
 
-#include <QCoreApplication>
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "components/webview/webview_plugin.h"
+
 #include <QDebug>
-#include <QDir>
-#include <QPointer>
+#include <QPluginLoader>
 #include <QStandardPaths>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
 
 namespace {
-QPointer<QWebEngineProfile>& sharedProfile() {
-    static QPointer<QWebEngineProfile> profile;
-    return profile;
+
+// What the plugin gets from the application: its data folder, the overlay's dialogs over the navigator,
+// and the debug log.
+class AppWebviewHost final : public WebviewHost {
+public:
+    QString dataFolder() const override { return webviewDataFolder(); }
+
+    void showDialog(const QWidget* context, QWidget* dialog) override {
+        // Over the application's navigator; a panel outside the main window asks over its own window.
+        const QWidget* anchor = navigatorKey() ? static_cast<const QWidget*>(navigatorKey()) : context;
+        ::showDialog(anchor, dialog);
+    }
+
+    void closeDialog(const QWidget* inside) override { closeOverlay(inside); }
+
+    void debugLog(const QString& line) override { qDebug().noquote() << line; }
+};
+
+WebviewPlugin*& loadedPlugin() {
+    static WebviewPlugin* plugin = nullptr;
+    return plugin;
 }
+
 } // namespace
 
 QString webviewDataFolder() {
@@ -20,40 +39,26 @@ QString webviewDataFolder() {
            QStringLiteral("/desktop_webview_window");
 }
 
-QWebEngineProfile* webviewProfile(QString* error) {
-    if (QWebEngineProfile* profile = sharedProfile())
-        return profile;
-    const QString folder = webviewDataFolder();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create the data folder ") + folder;
+WebviewPlugin* webviewPlugin(QString* error) {
+    if (WebviewPlugin* plugin = loadedPlugin())
+        return plugin;
+    // A bare name is looked for, with the platform's prefix and suffix, in QCoreApplication::libraryPaths(),
+    // which hold the executable's folder. The library stays loaded for good.
+    QPluginLoader loader(QStringLiteral("vesk_webview"));
+    QObject* instance = loader.instance();
+    auto* plugin = qobject_cast<WebviewPlugin*>(instance);
+    if (!plugin) {
+        *error = instance ? QStringLiteral("%1 is not the web view plugin").arg(loader.fileName())
+                          : QStringLiteral("cannot load the web view plugin: ") + loader.errorString();
         return nullptr;
     }
-    // Owned by the application object, so it outlives every page (each panel deletes its page first).
-    auto* profile =
-        new QWebEngineProfile(QStringLiteral("desktop_webview_window"), QCoreApplication::instance());
-    profile->setPersistentStoragePath(folder);
-    profile->setCachePath(folder + QStringLiteral("/cache"));
-    profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    sharedProfile() = profile;
-    return profile;
+    static AppWebviewHost host;
+    plugin->setHost(&host);
+    loadedPlugin() = plugin;
+    return plugin;
 }
 
 bool webEngineStarted() {
-    return sharedProfile() != nullptr;
+    const WebviewPlugin* plugin = loadedPlugin();
+    return plugin && plugin->engineStarted();
 }
-
-WebviewPage::WebviewPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
-    connect(this, &QWebEnginePage::renderProcessTerminated, this,
-            [](RenderProcessTerminationStatus status, int exitCode) {
-                if (status != NormalTerminationStatus)
-                    qDebug() << "WebView page process ended:" << status << exitCode;
-            });
-}
-
-QWebEnginePage* WebviewPage::createWindow(WebWindowType) {
-    return nullptr;
-}
-
-void WebviewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                           const QString&) {}

@@ -1,12 +1,12 @@
 #include "components/webview/webview_floating_window.h"
 
 #include "components/webview/webview_engine.h"
+#include "components/webview/webview_plugin.h"
 #include "components/webview/webview_progress_indicator.h"
 
 #include <QDebug>
 #include <QStackedLayout>
 #include <QTimer>
-#include <QWebEngineView>
 
 WebviewFloatingWindow::WebviewFloatingWindow(const QUrl& url, QWidget* parent) : QWidget(parent), m_url(url) {
     setObjectName(QStringLiteral("WebviewFloatingWindow"));
@@ -19,23 +19,26 @@ WebviewFloatingWindow::WebviewFloatingWindow(const QUrl& url, QWidget* parent) :
     QTimer::singleShot(0, this, &WebviewFloatingWindow::initialise);
 }
 
+QWidget* WebviewFloatingWindow::view() const {
+    return m_view ? m_view->widget() : nullptr;
+}
+
 void WebviewFloatingWindow::initialise() {
     QString error;
-    QWebEngineProfile* profile = webviewProfile(&error);
-    if (!profile) {
+    WebviewPlugin* plugin = webviewPlugin(&error);
+    WebviewContent* view = plugin ? plugin->createView(WebviewOptions{}, this, &error) : nullptr;
+    if (!view) {
         qDebug().noquote() << QStringLiteral("Error initializing WebView: ") + error;
         return;
     }
-    m_view = new QWebEngineView(this);
-    m_view->setAccessibleName(QStringLiteral("Web page"));
-    m_view->setPage(new WebviewPage(profile, m_view));
-    m_stack->addWidget(m_view);
+    m_view = view;
+    m_stack->addWidget(m_view->widget());
     m_progress->raise();
-    connect(m_view, &QWebEngineView::loadFinished, this, [this] {
+    m_view->onLoadFinished([this](bool) {
         if (m_loaded)
             return;
         m_loaded = true;
-        m_stack->setCurrentWidget(m_view);
+        m_stack->setCurrentWidget(m_view->widget());
         m_progress->hide();
         emit loaded();
     });

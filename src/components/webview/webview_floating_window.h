@@ -4,12 +4,14 @@
 #include <QWidget>
 
 class QStackedLayout;
-class QWebEngineView;
+class WebviewContent;
 class WebviewProgressIndicator;
 
 // The player panel of the recording players: shows the page at its first address, with scripts on. A
 // progress indicator covers it until that first load has completed; a later address is kept but never
-// loaded. The web view is created on the next turn of the event loop and goes with the panel.
+// loaded. The web view is created by the web view plugin on the next turn of the event loop and goes with
+// the panel; when the plugin or the engine cannot start, the indicator stays and the reason goes to the
+// debug log.
 class WebviewFloatingWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +22,8 @@ public:
     QUrl url() const { return m_url; }
 
     bool isLoaded() const { return m_loaded; }
-    // nullptr until the web view exists.
-    QWebEngineView* view() const { return m_view; }
+    // The web view (a QWebEngineView), nullptr until it exists.
+    QWidget* view() const;
 
 signals:
     void loaded();
@@ -32,6 +34,6 @@ private:
     QUrl m_url;
     QStackedLayout* m_stack;
     WebviewProgressIndicator* m_progress;
-    QWebEngineView* m_view = nullptr;
+    WebviewContent* m_view = nullptr;
     bool m_loaded = false;
 };

@@ -4,7 +4,8 @@
 #include <QWebEnginePage>
 
 // The question a web view panel asks when its page wants a device: "WebView permission requested" with
-// "Deny" and "Allow". Either button gives its answer and closes the dialog; closing it otherwise gives none.
+// "Deny" and "Allow". Either button gives its answer (whoever shows the dialog closes it then); closing it
+// otherwise gives none.
 class WebviewPermissionDialog final : public QFrame {
     Q_OBJECT
 public:

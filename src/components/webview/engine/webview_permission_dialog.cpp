@@ -1,6 +1,4 @@
-#include "components/webview/webview_permission_dialog.h"
-
-#include "base/overlay.h"
+#include "components/webview/engine/webview_permission_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,10 +34,7 @@ WebviewPermissionDialog::WebviewPermissionDialog(const QString& kind, QWidget* p
                                     : QStringLiteral("webviewPermissionDeny"));
         button->setAccessibleName(button->text());
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, allow] {
-            emit decided(allow);
-            closeOverlay(this);
-        });
+        connect(button, &QPushButton::clicked, this, [this, allow] { emit decided(allow); });
         buttons->addWidget(button);
     }
     column->addSpacing(4);
