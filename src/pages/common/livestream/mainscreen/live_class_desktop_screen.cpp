@@ -39,6 +39,8 @@ void LiveClassDesktopScreen::toggleFullScreen() {
             side->hide();
             side->deleteLater();
         }
+        m_chatSection = nullptr;
+        m_peerList = nullptr;
     } else {
         buildSideColumns();
     }

@@ -2,7 +2,6 @@
 
 #include "store/app_state.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class LiveChatSectionWidget;
@@ -32,8 +31,8 @@ private:
     AppStore& m_store;
     QHBoxLayout* m_row;
     TPStreamLiveVideoPlayerWidget* m_video;
-    QPointer<LiveChatSectionWidget> m_chatSection;
-    QPointer<PeerListWidget> m_peerList;
+    LiveChatSectionWidget* m_chatSection = nullptr;
+    PeerListWidget* m_peerList = nullptr;
     bool m_fullScreen = false;
 };
 

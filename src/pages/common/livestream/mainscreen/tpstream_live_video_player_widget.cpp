@@ -1,6 +1,7 @@
 #include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
 
 #include "pages/common/livestream/mainscreen/action_button_widget.h"
+#include "pages/common/livestream/mainscreen/poll/live_question_answer.h"
 #include "pages/common/livestream/mainscreen/poll/poll_view_widget.h"
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 
