@@ -46,6 +46,7 @@ void LiveClassPreviewScreen::updateLayout() {
         m_body->setStretchFactor(m_video, 7);
         m_body->setStretchFactor(m_panel, 3);
         m_body->setAlignment(m_video, Qt::AlignTop);
+        m_body->setAlignment(m_panel, Qt::AlignTop);
         m_video->setFixedHeight(wideVideoHeight);
         m_video->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         m_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -54,6 +55,7 @@ void LiveClassPreviewScreen::updateLayout() {
         m_body->setStretchFactor(m_video, 0);
         m_body->setStretchFactor(m_panel, 0);
         m_body->setAlignment(m_video, Qt::Alignment());
+        m_body->setAlignment(m_panel, Qt::Alignment());
         m_video->setFixedHeight(narrowVideoHeight);
         m_video->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
