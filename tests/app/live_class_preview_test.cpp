@@ -143,7 +143,8 @@ TEST_F(LiveClassPreviewTest, ShowsTheClassWithTheFirstFourAgendaLines) {
         EXPECT_EQ(panel->timeLabel()->text(), QStringLiteral("02:05 PM - 03:30 PM"));
         EXPECT_EQ(panel->mentorLabel()->text(), QStringLiteral("Rajesh Verma"));
         EXPECT_EQ(panel->descriptionLabel()->text(), QStringLiteral("Distance, displacement, velocity"));
-        EXPECT_EQ(texts(panel->agendaBox()->findChildren<QLabel*>(QStringLiteral("previewAgendaLine"))), row.lines);
+        EXPECT_EQ(texts(panel->agendaBox()->findChildren<QLabel*>(QStringLiteral("previewAgendaLine"))),
+                  row.lines);
         EXPECT_EQ(panel->agendaBox()->findChildren<QLabel*>(QStringLiteral("previewAgendaDot")).size(),
                   row.lines.size());
         const auto* noData = panel->agendaBox()->findChild<QLabel*>(QStringLiteral("previewAgendaEmpty"));
@@ -159,7 +160,8 @@ TEST_F(LiveClassPreviewTest, ShowsTheClassWithTheFirstFourAgendaLines) {
 TEST_F(LiveClassPreviewTest, NewPreviewShowsOnlyItsOwnClassAndStartsNotEnded) {
     app = std::make_unique<MyApp>();
     app->store().dispatch(user::UpdateUserData{profileOf(0)});
-    app->store().dispatch(previewdata::UpdatePreviewData{classOf(QStringLiteral("room-before"), "Old agenda")});
+    app->store().dispatch(
+        previewdata::UpdatePreviewData{classOf(QStringLiteral("room-before"), "Old agenda")});
     app->store().dispatch(chat::UpdateIsClassEnded{true});
     auto* screen = new LiveClassPreviewScreen(app->store(), roomId);
     app->navigator().push(screen);
@@ -213,8 +215,8 @@ TEST_F(LiveClassPreviewTest, MentorsAndStudentsAreListedApart) {
     EXPECT_EQ(peers->mentors()->emptyLabel()->text(), QStringLiteral("No mentors joined..."));
     EXPECT_TRUE(peers->students()->emptyLabel()->isVisible());
 
-    app->store().dispatch(peers::UpdateAllPeers{{peerOf("nisha", false), peerOf("rajesh", true),
-                                                 peerOf("kabir", false)}});
+    app->store().dispatch(
+        peers::UpdateAllPeers{{peerOf("nisha", false), peerOf("rajesh", true), peerOf("kabir", false)}});
     settle();
     EXPECT_EQ(texts(peers->mentors()->tiles()), QStringList{"R"});
     EXPECT_EQ(texts(peers->students()->tiles()), (QStringList{"N", "K"}));

@@ -33,7 +33,8 @@
 
 namespace {
 
-AllLecturesForCourseResponseModelData lectureOf(const QString& status, const QString& topic = QStringLiteral("kinematics")) {
+AllLecturesForCourseResponseModelData lectureOf(const QString& status,
+                                                const QString& topic = QStringLiteral("kinematics")) {
     AllLecturesForCourseResponseModelData l;
     l.id = 42;
     l.roomId = QStringLiteral("room-") + status.toLower();
@@ -91,8 +92,7 @@ protected:
     }
 
     // The frame with `screen` as its only route, signed in as the given kind of user.
-    template <class Build>
-    auto open(qint64 userType, Build build, int width = 1280) {
+    template <class Build> auto open(qint64 userType, Build build, int width = 1280) {
         app = std::make_unique<MyApp>();
         app->resize(width, 800);
         app->store().dispatch(user::UpdateUserData{profileOf(userType)});
@@ -143,9 +143,8 @@ TEST_F(UpcomingClassesTest, StatusButtonFollowsStatusAndRole) {
     for (const Row& row : rows) {
         SCOPED_TRACE((row.status + (row.teacher ? " teacher" : " student")).toStdString());
         int opened = 0;
-        auto* button = open(0, [&](AppStore&) {
-            return new JoinClassBtn(row.status, row.teacher, [&opened] { ++opened; });
-        });
+        auto* button = open(
+            0, [&](AppStore&) { return new JoinClassBtn(row.status, row.teacher, [&opened] { ++opened; }); });
         button->resize(200, JoinClassBtn::defaultHeight);
         EXPECT_EQ(button->text(), row.label);
         EXPECT_EQ(button->isEnabled(), row.enabled);
@@ -170,7 +169,8 @@ TEST_F(UpcomingClassesTest, CardShowsTitleTimesMentorDateAndLevel) {
         QString shownDate;
     };
     const Row rows[] = {
-        {"", "14:05:00", "15:30:00", "2024-05-17T00:00:00.000Z", "General", "02:05 PM - 03:30 PM", "17/05/2024"},
+        {"", "14:05:00", "15:30:00", "2024-05-17T00:00:00.000Z", "General", "02:05 PM - 03:30 PM",
+         "17/05/2024"},
         {"nEWTON'S laws", "00:30:00", "12:00:00", "2024-12-01", "Newton's laws", "12:30 AM - 12:00 PM",
          "01/12/2024"},
         // Times not in the 24-hour form with seconds are shown as they came.
@@ -184,7 +184,8 @@ TEST_F(UpcomingClassesTest, CardShowsTitleTimesMentorDateAndLevel) {
         lecture.scheduledDate = row.date;
         UpcomingLectureCardModel data;
         data.ongoing = {lecture};
-        auto* box = open(0, [&](AppStore&) { return new ScheduleClassBox(QStringLiteral("Ongoing"), data, false); });
+        auto* box =
+            open(0, [&](AppStore&) { return new ScheduleClassBox(QStringLiteral("Ongoing"), data, false); });
         ASSERT_EQ(box->cards().size(), 1);
         ScheduleClassCard* card = box->cards().front();
         EXPECT_EQ(card->findChild<ElidedLabel*>(QStringLiteral("classCardTitle"))->fullText(), row.title);
@@ -193,7 +194,8 @@ TEST_F(UpcomingClassesTest, CardShowsTitleTimesMentorDateAndLevel) {
         EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("classCardDate"))->text(), row.shownDate);
         EXPECT_EQ(card->findChild<ElidedLabel*>(QStringLiteral("classCardMentor"))->fullText(),
                   QStringLiteral("Rajesh Verma"));
-        EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("classCardLevel"))->text(), QStringLiteral("CLASS_11"));
+        EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("classCardLevel"))->text(),
+                  QStringLiteral("CLASS_11"));
         EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("classCardDescription"))->text(),
                   QStringLiteral("Motion in a straight line"));
     }
@@ -207,14 +209,15 @@ TEST_F(UpcomingClassesTest, ButtonsAndEditIconPerGroupAndRole) {
         bool edit;
     };
     const Row rows[] = {
-        {"Ongoing", false, true, false},  {"Today", false, false, false}, {"Week", false, false, false},
-        {"Completed", false, true, false}, {"Ongoing", true, true, false},  {"Today", true, true, true},
+        {"Ongoing", false, true, false},   {"Today", false, false, false},   {"Week", false, false, false},
+        {"Completed", false, true, false}, {"Ongoing", true, true, false},   {"Today", true, true, true},
         {"Week", true, true, true},        {"Completed", true, true, false},
     };
     for (const bool compact : {false, true}) {
         for (const Row& row : rows) {
-            SCOPED_TRACE((row.category + (row.teacher ? " teacher" : " student") + (compact ? " compact" : " full"))
-                             .toStdString());
+            SCOPED_TRACE(
+                (row.category + (row.teacher ? " teacher" : " student") + (compact ? " compact" : " full"))
+                    .toStdString());
             auto* box = open(0, [&](AppStore&) -> ScheduleClassList* {
                 if (compact)
                     return new ScheduleClassMobileBox(row.category, everyGroup("SCHEDULED"), row.teacher);
@@ -287,7 +290,8 @@ TEST_F(UpcomingClassesTest, PanelsShowTheStoredListsAndRebuildOnlyWhenTheyChange
         bool compact;
     };
     for (const Row& row : {Row{0, false}, Row{1, false}, Row{0, true}, Row{1, true}}) {
-        SCOPED_TRACE(QStringLiteral("user %1 %2").arg(row.userType).arg(row.compact ? "block" : "side").toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("user %1 %2").arg(row.userType).arg(row.compact ? "block" : "side").toStdString());
         auto* panel = open(row.userType, [&](AppStore& store) -> UpcomingClassesPanel* {
             if (row.compact)
                 return new UpcomingSession(store);
@@ -301,7 +305,8 @@ TEST_F(UpcomingClassesTest, PanelsShowTheStoredListsAndRebuildOnlyWhenTheyChange
         QStringList headings;
         for (const ClassCategory& category : classCategories())
             headings << category.label;
-        EXPECT_EQ(headings, (QStringList{"Ongoing", "Scheduled for today", "Scheduled for week", "Completed"}));
+        EXPECT_EQ(headings,
+                  (QStringList{"Ongoing", "Scheduled for today", "Scheduled for week", "Completed"}));
         // Nothing loaded: "No items" under every heading.
         ASSERT_EQ(panel->lists().size(), 4);
         for (ScheduleClassList* list : panel->lists()) {

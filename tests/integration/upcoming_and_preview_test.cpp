@@ -88,7 +88,8 @@ protected:
 
     // The teacher joins the room through a bare Socket.IO client, which starts the class.
     void teacherJoins(const QString& roomId) {
-        teacher = new socketio::Client(QUrl(simulator::origin()), {{"secret_token", teacherToken.toStdString()}});
+        teacher =
+            new socketio::Client(QUrl(simulator::origin()), {{"secret_token", teacherToken.toStdString()}});
         QSignalSpy connected(teacher, &socketio::Client::connectedToServer);
         teacher->connect();
         ASSERT_TRUE(connected.wait(waitMs));
@@ -141,10 +142,12 @@ TEST_F(UpcomingAndPreviewTest, DashboardPanelsLoadOnceEachAndShowTheClasses) {
     EXPECT_EQ(ongoingCards.front()->findChild<ElidedLabel*>(QStringLiteral("classCardTitle"))->fullText(),
               ScheduleClassCard::titleOf(first));
     EXPECT_EQ(ongoingCards.front()->findChild<QLabel*>(QStringLiteral("classCardTime"))->text(),
-              convertTime(first.scheduledStartTime) + QStringLiteral(" - ") + convertTime(first.scheduledEndTime));
+              convertTime(first.scheduledStartTime) + QStringLiteral(" - ") +
+                  convertTime(first.scheduledEndTime));
     EXPECT_EQ(side->lists().at(1)->cards().size(), weekly.today.size());
     ASSERT_FALSE(side->lists().at(1)->cards().isEmpty());
-    EXPECT_EQ(side->lists().at(1)->cards().front()->joinButton(), nullptr) << "a student joins no scheduled class";
+    EXPECT_EQ(side->lists().at(1)->cards().front()->joinButton(), nullptr)
+        << "a student joins no scheduled class";
 
     // The narrow block is made (and loads) when first shown; later resizes load nothing.
     resizeTo(500);
@@ -187,8 +190,8 @@ TEST_F(UpcomingAndPreviewTest, RefusedJoinShowsTheServerReason) {
     QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
     QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errorToasts().isEmpty(); }, waitMs));
-    EXPECT_EQ(errorToasts(),
-              QStringList{QStringLiteral("This class has not started yet. Please wait for the teacher to start it")});
+    EXPECT_EQ(errorToasts(), QStringList{QStringLiteral(
+                                 "This class has not started yet. Please wait for the teacher to start it")});
     EXPECT_EQ(joined.count(), 0);
     EXPECT_EQ(app->navigator().depth(), 1) << "the preview stays";
 }
@@ -224,7 +227,8 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
         << "no new preview connection refilled the peers";
     // Still a member: the server accepts a chat message from this socket and passes it to the teacher.
     bool heard = false;
-    teacher->on(QStringLiteral("chat_msg_from_server"), [&](const Json&, const socketio::Ack&) { heard = true; });
+    teacher->on(QStringLiteral("chat_msg_from_server"),
+                [&](const Json&, const socketio::Ack&) { heard = true; });
     mainsocket::sendChatMessage(QStringLiteral("still here"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, waitMs));
 }

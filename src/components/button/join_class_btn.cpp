@@ -2,9 +2,11 @@
 
 JoinClassBtn::Look JoinClassBtn::lookFor(const QString& status, bool isTeacher) {
     if (status == QLatin1String("SCHEDULED"))
-        return {isTeacher ? QStringLiteral("Start") : QStringLiteral("Join Class"), QStringLiteral("start"), true};
+        return {isTeacher ? QStringLiteral("Start") : QStringLiteral("Join Class"), QStringLiteral("start"),
+                true};
     if (status == QLatin1String("NOT_STARTED"))
-        return {isTeacher ? QStringLiteral("Start") : QStringLiteral("Not Started"), QStringLiteral("start"), true};
+        return {isTeacher ? QStringLiteral("Start") : QStringLiteral("Not Started"), QStringLiteral("start"),
+                true};
     if (status == QLatin1String("ONGOING"))
         return {QStringLiteral("Ongoing"), QStringLiteral("ongoing"), true};
     if (status == QLatin1String("FINISHED"))
@@ -14,7 +16,8 @@ JoinClassBtn::Look JoinClassBtn::lookFor(const QString& status, bool isTeacher) 
     return {QString(), QStringLiteral("start"), true};
 }
 
-JoinClassBtn::JoinClassBtn(const QString& status, bool isTeacher, std::function<void()> onOpen, QWidget* parent)
+JoinClassBtn::JoinClassBtn(const QString& status, bool isTeacher, std::function<void()> onOpen,
+                           QWidget* parent)
     : QPushButton(parent) {
     const Look look = lookFor(status, isTeacher);
     setObjectName(QStringLiteral("joinClassBtn"));

@@ -21,7 +21,8 @@ public:
     };
     static Look lookFor(const QString& status, bool isTeacher);
 
-    JoinClassBtn(const QString& status, bool isTeacher, std::function<void()> onOpen, QWidget* parent = nullptr);
+    JoinClassBtn(const QString& status, bool isTeacher, std::function<void()> onOpen,
+                 QWidget* parent = nullptr);
 
     static constexpr int defaultHeight = 48;
 };

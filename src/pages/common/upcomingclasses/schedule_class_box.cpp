@@ -59,7 +59,8 @@ QString ScheduleClassCard::titleOf(const AllLecturesForCourseResponseModelData& 
 }
 
 QString ScheduleClassCard::timesOf(const AllLecturesForCourseResponseModelData& lecture) {
-    return convertTime(lecture.scheduledStartTime) + QStringLiteral(" - ") + convertTime(lecture.scheduledEndTime);
+    return convertTime(lecture.scheduledStartTime) + QStringLiteral(" - ") +
+           convertTime(lecture.scheduledEndTime);
 }
 
 bool ScheduleClassCard::showsJoinButton(const QString& categoryKey, bool isTeacher) {
@@ -111,12 +112,13 @@ ScheduleClassCard::ScheduleClassCard(const AllLecturesForCourseResponseModelData
 
     if (kind == Kind::Full) {
         column->addWidget(plainLabel(QStringLiteral("Description"), "classCardDescriptionTitle", this));
-        column->addWidget(clampedLabel(lecture.liveClassRoomDetail.description, 3, "classCardDescription", this));
+        column->addWidget(
+            clampedLabel(lecture.liveClassRoomDetail.description, 3, "classCardDescription", this));
     }
 
     if (showsJoinButton(categoryKey, isTeacher)) {
-        m_join = new JoinClassBtn(lecture.classStatus, isTeacher, [this] { openUpcomingClass(this, m_lecture); },
-                                  this);
+        m_join = new JoinClassBtn(
+            lecture.classStatus, isTeacher, [this] { openUpcomingClass(this, m_lecture); }, this);
         if (kind == Kind::Compact) {
             m_join->setMinimumHeight(compactButtonHeight);
             m_join->setFixedHeight(compactButtonHeight);

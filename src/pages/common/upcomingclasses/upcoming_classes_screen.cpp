@@ -66,7 +66,8 @@ UpcomingClassesPanel::UpcomingClassesPanel(AppStore& store, ScheduleClassCard::K
     store.select(
         this,
         [](const AppState& state) {
-            return ShownLists{state.upcomingWidgetAppState.weeklyData, isTeacherLogin(state.userDataAppState.userData)};
+            return ShownLists{state.upcomingWidgetAppState.weeklyData,
+                              isTeacherLogin(state.userDataAppState.userData)};
         },
         [this](const ShownLists& shown) {
             m_schedule->setVisible(shown.isTeacher);

@@ -5,18 +5,19 @@
 namespace upcoming {
 UpcomingWidgetAppState upcomingWidgetStateReducer(const UpcomingWidgetAppState& state,
                                                   const UpcomingWidgetAction& action) {
-    return std::visit(Overload{
-                          [&](const UpdateWeeklyData& a) {
-                              UpcomingWidgetAppState next = state;
-                              next.weeklyData = a.value;
-                              next.ongoing.clear();
-                              next.today.clear();
-                              next.week.clear();
-                              next.completed.clear();
-                              return next;
-                          },
-                      },
-                      action);
+    return std::visit(
+        Overload{
+            [&](const UpdateWeeklyData& a) {
+                UpcomingWidgetAppState next = state;
+                next.weeklyData = a.value;
+                next.ongoing.clear();
+                next.today.clear();
+                next.week.clear();
+                next.completed.clear();
+                return next;
+            },
+        },
+        action);
 }
 } // namespace upcoming
 
@@ -30,8 +31,8 @@ const QList<ClassCategory>& classCategories() {
     return categories;
 }
 
-const QList<AllLecturesForCourseResponseModelData>& lecturesOfCategory(const UpcomingLectureCardModel& weeklyData,
-                                                                       const QString& categoryKey) {
+const QList<AllLecturesForCourseResponseModelData>&
+lecturesOfCategory(const UpcomingLectureCardModel& weeklyData, const QString& categoryKey) {
     if (categoryKey == QLatin1String("Ongoing"))
         return weeklyData.ongoing;
     if (categoryKey == QLatin1String("Today"))

@@ -45,5 +45,5 @@ const QList<ClassCategory>& classCategories();
 
 // The list of `weeklyData` a category key selects; any key other than "Ongoing", "Today" and "Week"
 // selects the completed list.
-const QList<AllLecturesForCourseResponseModelData>& lecturesOfCategory(const UpcomingLectureCardModel& weeklyData,
-                                                                       const QString& categoryKey);
+const QList<AllLecturesForCourseResponseModelData>&
+lecturesOfCategory(const UpcomingLectureCardModel& weeklyData, const QString& categoryKey);

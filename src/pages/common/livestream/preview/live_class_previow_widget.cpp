@@ -145,8 +145,9 @@ void LiveClassPreviowWidget::display(const LecturesDetailResponseModelData& lect
     m_time->setText(formatTime(lecture.scheduledStartTime) + QStringLiteral(" - ") +
                     formatTime(lecture.scheduledEndTime));
     m_mentor->setText(lecture.mentorName);
-    const LiveClassRoomRecordings stream =
-        lecture.liveClassRoomRecordings.isEmpty() ? LiveClassRoomRecordings{} : lecture.liveClassRoomRecordings.front();
+    const LiveClassRoomRecordings stream = lecture.liveClassRoomRecordings.isEmpty()
+                                               ? LiveClassRoomRecordings{}
+                                               : lecture.liveClassRoomRecordings.front();
     setCopyableText(m_rtmpUrl, stream.rtmpUrl, QStringLiteral("Stream address"));
     setCopyableText(m_streamKey, stream.streamKey, QStringLiteral("Stream key"));
     m_streamRows->setVisible(isTeacher);
@@ -186,7 +187,8 @@ void LiveClassPreviowWidget::showAgenda(const QString& agenda) {
 }
 
 bool LiveClassPreviowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         (watched == m_rtmpUrl || watched == m_streamKey)) {
         copyTextToClipboard(this, static_cast<ElidedLabel*>(watched)->fullText());
         return true;

@@ -17,4 +17,6 @@ PreviewVideo::PreviewVideo(const QString& text, QWidget* parent) : QFrame(parent
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QString PreviewVideo::text() const { return m_label->text(); }
+QString PreviewVideo::text() const {
+    return m_label->text();
+}
