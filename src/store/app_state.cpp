@@ -9,6 +9,10 @@ AppState appStateReducer(const AppState& state, const AppAction& action) {
                    [&](const login::LoginAction& a) {
                        next.loginState = login::loginStateReducer(state.loginState, a);
                    },
+                   [&](const upcoming::UpcomingWidgetAction& a) {
+                       next.upcomingWidgetAppState =
+                           upcoming::upcomingWidgetStateReducer(state.upcomingWidgetAppState, a);
+                   },
                    [&](const chat::ChatAction& a) {
                        next.chatWidgetAppState = chat::chatMessageStateReducer(state.chatWidgetAppState, a);
                    },

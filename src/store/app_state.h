@@ -2,6 +2,7 @@
 
 #include "base/store.h"
 #include "components/navbar/navbar_app_state.h"
+#include "pages/common/upcomingclasses/upcoming_widget_app_state.h"
 #include "pages/common/livestream/state/chat_widget_app_state.h"
 #include "pages/common/livestream/state/live_class_app_states.h"
 #include "pages/common/livestream/state/peers_widget_app_state.h"
@@ -17,6 +18,7 @@
 struct AppState {
     UserDataAppState userDataAppState;
     LoginAppState loginState;
+    UpcomingWidgetAppState upcomingWidgetAppState;
     ChatWidgetAppState chatWidgetAppState;
     PeersWidgetAppState peersWidgetAppState;
     UploadLiveclassFileAppState uploadLiveclassFileAppState;
@@ -32,7 +34,7 @@ struct AppState {
 };
 
 using AppAction =
-    std::variant<user::UserAction, login::LoginAction, chat::ChatAction, peers::PeersWidgetAction,
+    std::variant<user::UserAction, login::LoginAction, upcoming::UpcomingWidgetAction, chat::ChatAction, peers::PeersWidgetAction,
                  uploadliveclassfile::UploadLiveclassFileAction, navbar::NavbarAction, tpstream::TPStreamAction,
                  previewdata::PreviewDataAction, recordingplayer::RecordingPlayerAction,
                  polltimer::PollTimerAction, examportal::ExamPortalAction,

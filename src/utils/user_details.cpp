@@ -36,11 +36,17 @@ LoginResponseModelResult getUserDataFromStore(const QObject* context) {
 }
 
 QString getUserToken(const QObject* context) {
-    const auto profile = getUserDataFromStore(context);
-    return profile.id.isEmpty() ? QString() : QStringLiteral("Token ") + profile.token;
+    return getUserToken(getUserDataFromStore(context));
 }
 
 bool isTeacherLogin(const QObject* context) {
-    const auto profile = getUserDataFromStore(context);
+    return isTeacherLogin(getUserDataFromStore(context));
+}
+
+QString getUserToken(const LoginResponseModelResult& profile) {
+    return profile.id.isEmpty() ? QString() : QStringLiteral("Token ") + profile.token;
+}
+
+bool isTeacherLogin(const LoginResponseModelResult& profile) {
     return !profile.id.isEmpty() && profile.userType == 1;
 }

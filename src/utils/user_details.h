@@ -25,3 +25,6 @@ LoginResponseModelResult getUserDataFromStore(const QObject* context);
 // "Token " followed by the signed-in user's token, or "" when nobody is signed in.
 QString getUserToken(const QObject* context);
 bool isTeacherLogin(const QObject* context);
+// The same answers for a given profile (the global store's, where the caller holds the store).
+QString getUserToken(const LoginResponseModelResult& profile);
+bool isTeacherLogin(const LoginResponseModelResult& profile);

@@ -122,3 +122,21 @@ DashboardPlaceholderPanel::DashboardPlaceholderPanel(const QString& title, int b
     setMinimumWidth(120);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
+
+StorePanel::StorePanel(Build build, QWidget* parent) : QWidget(parent), m_build(std::move(build)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+}
+
+void StorePanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_content || !m_build)
+        return;
+    AppStore* store = appStore(this);
+    if (!store)
+        return;
+    m_content = m_build(*store);
+    m_build = nullptr;
+    setAccessibleName(m_content->accessibleName());
+    layout()->addWidget(m_content);
+}

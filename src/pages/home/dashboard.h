@@ -1,9 +1,13 @@
 #pragma once
 
+#include "store/app_state.h"
+
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -71,4 +75,24 @@ class DashboardPlaceholderPanel final : public QFrame {
     Q_OBJECT
 public:
     DashboardPlaceholderPanel(const QString& title, int bodyHeight, QWidget* parent = nullptr);
+};
+
+// A dashboard panel that reads the global store. A dashboard is created before it is placed in the window,
+// where the store is found, so the panel is built by `build` the first time it is shown, and kept from then
+// on (a panel of an arrangement never shown is never built, and loads nothing).
+class StorePanel final : public QWidget {
+    Q_OBJECT
+public:
+    using Build = std::function<QWidget*(AppStore&)>;
+    explicit StorePanel(Build build, QWidget* parent = nullptr);
+
+    // The built panel, or null before the first show.
+    QWidget* content() const { return m_content; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Build m_build;
+    QPointer<QWidget> m_content;
 };

@@ -1,6 +1,8 @@
 #include "pages/home/student_home_screen.h"
 
 #include "base/navigation.h"
+#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/student/dashboard/attendance/attendance_widget.h"
 
 namespace {
@@ -11,9 +13,9 @@ StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* p
     setAccessibleName(QStringLiteral("Student dashboard"));
     addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
     addPanel(DashboardPanel::UpcomingClasses,
-             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+             new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
     addPanel(DashboardPanel::UpcomingSession,
-             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+             new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
     addPanel(DashboardPanel::Attendance, new AttendanceWidget);
     addPanel(DashboardPanel::Assignment, new DashboardPlaceholderPanel(QStringLiteral("Assignment"), 225));
     addPanel(DashboardPanel::LibrarySubject, new DashboardPlaceholderPanel(QStringLiteral("Library"), 230));

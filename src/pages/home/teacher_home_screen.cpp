@@ -1,6 +1,8 @@
 #include "pages/home/teacher_home_screen.h"
 
 #include "base/navigation.h"
+#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingsession/upcoming_session.h"
 
 namespace {
 enum Key { Narrow, Wide };
@@ -10,9 +12,9 @@ TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* p
     setAccessibleName(QStringLiteral("Teacher dashboard"));
     addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
     addPanel(DashboardPanel::UpcomingClasses,
-             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+             new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
     addPanel(DashboardPanel::UpcomingSession,
-             new DashboardPlaceholderPanel(QStringLiteral("Upcoming Classes"), 500));
+             new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
     addPanel(DashboardPanel::Soloclasses, new DashboardPlaceholderPanel(QStringLiteral("Solo Classes"), 200));
     addPanel(DashboardPanel::MyUpload, new DashboardPlaceholderPanel(QStringLiteral("My Uploads"), 200));
     addPanel(DashboardPanel::RatingFeedback,

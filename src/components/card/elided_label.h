@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that may be narrowed below its text's width and then shows the text cut with an
+// ellipsis; the full text is its tooltip and accessible name.
+class ElidedLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    QString fullText() const { return m_fullText; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void elide();
+
+    QString m_fullText;
+};

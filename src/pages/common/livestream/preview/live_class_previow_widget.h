@@ -1,0 +1,74 @@
+#pragma once
+
+#include "apiservices/models/liveclass/lecture_detail_models.h"
+#include "store/app_state.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class JoinedPeerWidget;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class ElidedLabel;
+
+// The preview panel of one class: what it is about, who teaches it, for a teacher the stream's ingest
+// address and key (a click copies either), the description, the first lines of the agenda, who is already
+// in the room, and "Join class".
+//
+// The panel loads the class and opens its live class connection once, when it is created; a resize or a
+// store change never loads or connects again, so a preview lying under the live class screen never
+// replaces the running class's connection. It shows the stored class only when that is the class of its
+// own room: until its load completes (or when it fails) it shows the empty record, never the class
+// previewed before, and "Join class" never joins another class's room.
+class LiveClassPreviowWidget final : public QFrame {
+    Q_OBJECT
+public:
+    LiveClassPreviowWidget(AppStore& store, QString roomId, QWidget* parent = nullptr);
+
+    const QString& roomId() const { return m_roomId; }
+
+    // The agenda's lines as shown: the first `maxAgendaLines` lines of the "\r\n"-separated text; none for
+    // an empty agenda.
+    static QStringList agendaLines(const QString& agenda);
+    static constexpr int maxAgendaLines = 4;
+
+    ElidedLabel* topicLabel() const { return m_topic; }
+    QLabel* timeLabel() const { return m_time; }
+    QLabel* mentorLabel() const { return m_mentor; }
+    // The teacher's rows; hidden for a student.
+    QWidget* streamRows() const { return m_streamRows; }
+    ElidedLabel* rtmpUrlLabel() const { return m_rtmpUrl; }
+    ElidedLabel* streamKeyLabel() const { return m_streamKey; }
+    QLabel* descriptionLabel() const { return m_description; }
+    QWidget* agendaBox() const { return m_agenda; }
+    JoinedPeerWidget* joinedPeers() const { return m_peers; }
+    QPushButton* joinButton() const { return m_join; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void display(const LecturesDetailResponseModelData& lecture, bool isTeacher);
+    void showAgenda(const QString& agenda);
+    void join();
+
+    QPointer<AppStore> m_store;
+    QString m_roomId;
+    LecturesDetailResponseModelData m_shown;
+
+    ElidedLabel* m_topic;
+    QLabel* m_time;
+    QLabel* m_mentor;
+    QWidget* m_streamRows;
+    ElidedLabel* m_rtmpUrl;
+    ElidedLabel* m_streamKey;
+    QLabel* m_description;
+    QWidget* m_agenda;
+    QVBoxLayout* m_agendaColumn;
+    QString m_agendaText;
+    JoinedPeerWidget* m_peers;
+    QPushButton* m_join;
+};

@@ -1,0 +1,160 @@
+#include "pages/common/upcomingclasses/schedule_class_box.h"
+
+#include "base/navigation.h"
+#include "components/button/join_class_btn.h"
+#include "components/card/elided_label.h"
+#include "components/placeholder_page.h"
+#include "pages/common/livestream/preview/live_class_preview_screen.h"
+#include "utils/formatting.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+
+namespace {
+
+bool isOngoingOrCompleted(const QString& categoryKey) {
+    return categoryKey == QLatin1String("Ongoing") || categoryKey == QLatin1String("Completed");
+}
+
+QLabel* plainLabel(const QString& text, const char* objectName, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// At most `lines` lines of wrapped text; what does not fit is cut off, and the whole text is the tooltip.
+QLabel* clampedLabel(const QString& text, int lines, const char* objectName, QWidget* parent) {
+    QLabel* label = plainLabel(text, objectName, parent);
+    label->setWordWrap(true);
+    label->setToolTip(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->ensurePolished();
+    label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines + 2);
+    return label;
+}
+
+} // namespace
+
+void openUpcomingClass(QWidget* context, const AllLecturesForCourseResponseModelData& lecture) {
+    if (lecture.classStatus == QLatin1String("FINISHED")) {
+        pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Recording")));
+        return;
+    }
+    AppStore* store = appStore(context);
+    if (!store)
+        return;
+    pushWithoutAnimation(context, new LiveClassPreviewScreen(*store, lecture.roomId));
+}
+
+void openScheduleClassForm(QWidget* context) {
+    pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Schedule Class")));
+}
+
+QString ScheduleClassCard::titleOf(const AllLecturesForCourseResponseModelData& lecture) {
+    const QString& topic = lecture.liveClassRoomDetail.topicName;
+    return topic.isEmpty() ? QStringLiteral("General") : capitalizeFirstLetter(topic);
+}
+
+QString ScheduleClassCard::timesOf(const AllLecturesForCourseResponseModelData& lecture) {
+    return convertTime(lecture.scheduledStartTime) + QStringLiteral(" - ") +
+           convertTime(lecture.scheduledEndTime);
+}
+
+bool ScheduleClassCard::showsJoinButton(const QString& categoryKey, bool isTeacher) {
+    return isTeacher || isOngoingOrCompleted(categoryKey);
+}
+
+bool ScheduleClassCard::showsEditButton(const QString& categoryKey, bool isTeacher) {
+    return isTeacher && !isOngoingOrCompleted(categoryKey);
+}
+
+ScheduleClassCard::ScheduleClassCard(const AllLecturesForCourseResponseModelData& lecture,
+                                     const QString& categoryKey, bool isTeacher, Kind kind, QWidget* parent)
+    : QFrame(parent), m_lecture(lecture) {
+    setObjectName(QStringLiteral("scheduleClassCard"));
+    setAccessibleName(titleOf(lecture));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 12);
+    column->setSpacing(6);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    auto* title = new ElidedLabel(titleOf(lecture), this);
+    title->setObjectName(QStringLiteral("classCardTitle"));
+    titleRow->addWidget(title, 1);
+    auto* times = plainLabel(timesOf(lecture), "classCardTime", this);
+    titleRow->addWidget(times);
+    if (showsEditButton(categoryKey, isTeacher)) {
+        m_edit = new QToolButton(this);
+        m_edit->setObjectName(QStringLiteral("classCardEdit"));
+        m_edit->setIcon(QIcon(QStringLiteral(":/icons/edit.svg")));
+        m_edit->setIconSize(QSize(18, 18));
+        m_edit->setToolTip(QStringLiteral("Edit class"));
+        m_edit->setAccessibleName(QStringLiteral("Edit class"));
+        m_edit->setCursor(Qt::PointingHandCursor);
+        connect(m_edit, &QToolButton::clicked, this, [this] { openScheduleClassForm(this); });
+        titleRow->addWidget(m_edit, 0, Qt::AlignTop);
+    }
+    column->addLayout(titleRow);
+
+    auto* mentorRow = new QHBoxLayout;
+    mentorRow->setSpacing(8);
+    auto* mentor = new ElidedLabel(lecture.mentorName, this);
+    mentor->setObjectName(QStringLiteral("classCardMentor"));
+    mentorRow->addWidget(mentor, 1);
+    mentorRow->addWidget(plainLabel(formatDate(lecture.scheduledDate), "classCardDate", this));
+    column->addLayout(mentorRow);
+
+    column->addWidget(plainLabel(lecture.classLevel, "classCardLevel", this));
+
+    if (kind == Kind::Full) {
+        column->addWidget(plainLabel(QStringLiteral("Description"), "classCardDescriptionTitle", this));
+        column->addWidget(
+            clampedLabel(lecture.liveClassRoomDetail.description, 3, "classCardDescription", this));
+    }
+
+    if (showsJoinButton(categoryKey, isTeacher)) {
+        m_join = new JoinClassBtn(
+            lecture.classStatus, isTeacher, [this] { openUpcomingClass(this, m_lecture); }, this);
+        if (kind == Kind::Compact) {
+            m_join->setMinimumHeight(compactButtonHeight);
+            m_join->setFixedHeight(compactButtonHeight);
+        }
+        column->addSpacing(4);
+        column->addWidget(m_join);
+    }
+}
+
+ScheduleClassList::ScheduleClassList(QString categoryKey, ScheduleClassCard::Kind kind, QWidget* parent)
+    : QWidget(parent), m_categoryKey(std::move(categoryKey)), m_kind(kind), m_column(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("scheduleClassList"));
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(10);
+}
+
+void ScheduleClassList::setWeeklyData(const UpcomingLectureCardModel& weeklyData, bool isTeacher) {
+    while (QLayoutItem* item = m_column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_cards.clear();
+    const auto& lectures = lecturesOfCategory(weeklyData, m_categoryKey);
+    if (lectures.isEmpty()) {
+        m_column->addWidget(plainLabel(QStringLiteral("No items"), "scheduleClassEmpty", this));
+        return;
+    }
+    for (const auto& lecture : lectures) {
+        auto* card = new ScheduleClassCard(lecture, m_categoryKey, isTeacher, m_kind, this);
+        m_cards.append(card);
+        m_column->addWidget(card);
+    }
+}
+
+ScheduleClassBox::ScheduleClassBox(const QString& categoryKey, const UpcomingLectureCardModel& weeklyData,
+                                   bool isTeacher, QWidget* parent)
+    : ScheduleClassList(categoryKey, ScheduleClassCard::Kind::Full, parent) {
+    setWeeklyData(weeklyData, isTeacher);
+}

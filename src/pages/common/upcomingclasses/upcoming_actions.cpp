@@ -1,0 +1,22 @@
+#include "pages/common/upcomingclasses/upcoming_actions.h"
+
+#include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
+#include "apiservices/remote_data_source.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+
+QCoro::Task<> getAllUpcomingClass(QPointer<AppStore> store, QPointer<QWidget>) {
+    if (!store)
+        co_return;
+    const QString authorization = getUserToken(store->state().userDataAppState.userData);
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getAllUpcomingClasses(authorization);
+        if (!store)
+            co_return;
+        store->dispatch(upcoming::UpdateWeeklyData{answer.data.data});
+    } catch (const std::exception& e) {
+        qDebug() << "Upcoming classes could not be loaded:" << e.what();
+    }
+}

@@ -1,0 +1,236 @@
+// The upcoming-classes panels and the live class preview against the simulator, in a real application frame:
+// the dashboard panels load the lists once each and show the simulator's classes; the preview loads its class
+// and lists who is present from the "join_room_preview" answer; a refused join shows the server's reason; a
+// preview lying under the live class screen neither reloads nor reconnects when the window is resized. A
+// panel that fetches on a resize, a preview that reconnects (which would drop the running class), or a
+// refused join that passes silently fails here.
+
+#include "apiservices/remote_data_source.h"
+#include "base/my_app.h"
+#include "base/navigation.h"
+#include "components/button/join_class_btn.h"
+#include "components/card/elided_label.h"
+#include "components/placeholder_page.h"
+#include "pages/common/livestream/preview/joined_peer_widget.h"
+#include "pages/common/livestream/preview/live_class_preview_screen.h"
+#include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/home/home_screen.h"
+#include "pages/home/student_home_screen.h"
+#include "socket/mainsocket/main_socket.h"
+#include "support/fake_platform.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/simulator.h"
+#include "utils/formatting.h"
+#include "utils/toast.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using socketio::Json;
+
+constexpr int waitMs = 5000;
+
+class UpcomingAndPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakePlatform().reset();
+        simulator::useSimulatorSettings();
+        simulator::reset();
+        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
+        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
+        const auto upcoming =
+            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+        weekly = upcoming.data.data;
+        ASSERT_FALSE(weekly.ongoing.isEmpty());
+        ASSERT_FALSE(weekly.today.isEmpty());
+        simulator::reset();
+
+        student.id = QStringLiteral("1043");
+        student.name = QStringLiteral("Aarav Mehta");
+        student.email = QString::fromLatin1(simulator::studentEmail);
+        student.token = studentToken;
+        student.userType = 0;
+    }
+    void TearDown() override {
+        mainsocket::_disconnectPreviousSocket();
+        delete teacher;
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openFrame(int width) {
+        app = std::make_unique<MyApp>();
+        app->resize(width, 800);
+        app->store().dispatch(user::UpdateUserData{student});
+        app->show();
+    }
+    LiveClassPreviewScreen* openPreview(const QString& roomId) {
+        openFrame(1280);
+        auto* screen = new LiveClassPreviewScreen(app->store(), roomId);
+        app->navigator().push(new MainScaffold(screen));
+        return screen;
+    }
+    void resizeTo(int width) {
+        app->resize(width, 800);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // The teacher joins the room through a bare Socket.IO client, which starts the class.
+    void teacherJoins(const QString& roomId) {
+        teacher =
+            new socketio::Client(QUrl(simulator::origin()), {{"secret_token", teacherToken.toStdString()}});
+        QSignalSpy connected(teacher, &socketio::Client::connectedToServer);
+        teacher->connect();
+        ASSERT_TRUE(connected.wait(waitMs));
+        bool joined = false;
+        teacher->emitEvent("join_room",
+                           {{"roomId", roomId.toStdString()},
+                            {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
+                           [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+    }
+
+    static qsizetype requestsTo(const QString& path) {
+        qsizetype count = 0;
+        for (const auto& request : simulator::requests()) {
+            if (QString::fromStdString(request.value("path", std::string())) == path)
+                ++count;
+        }
+        return count;
+    }
+
+    QStringList errorToasts() const {
+        QStringList out;
+        for (const Toast* toast : app->findChildren<Toast*>()) {
+            if (toast->kind() == ToastKind::error)
+                out << toast->text();
+        }
+        return out;
+    }
+
+    QString teacherToken;
+    QString studentToken;
+    LoginResponseModelResult student;
+    UpcomingLectureCardModel weekly;
+    socketio::Client* teacher = nullptr;
+    std::unique_ptr<MyApp> app;
+};
+
+TEST_F(UpcomingAndPreviewTest, DashboardPanelsLoadOnceEachAndShowTheClasses) {
+    const QString path = QStringLiteral("/schedule-live-class/get-all");
+    openFrame(1280);
+    app->navigator().push(new MainScaffold(new HomeScreen(student)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app->store().state().upcomingWidgetAppState.weeklyData == weekly; }, waitMs));
+    auto* side = app->findChild<UpcomingClassesScreen*>();
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(requestsTo(path), 1);
+    const auto& ongoingCards = side->lists().front()->cards();
+    ASSERT_EQ(ongoingCards.size(), weekly.ongoing.size());
+    const auto& first = weekly.ongoing.front();
+    EXPECT_EQ(ongoingCards.front()->findChild<ElidedLabel*>(QStringLiteral("classCardTitle"))->fullText(),
+              ScheduleClassCard::titleOf(first));
+    EXPECT_EQ(ongoingCards.front()->findChild<QLabel*>(QStringLiteral("classCardTime"))->text(),
+              convertTime(first.scheduledStartTime) + QStringLiteral(" - ") +
+                  convertTime(first.scheduledEndTime));
+    EXPECT_EQ(side->lists().at(1)->cards().size(), weekly.today.size());
+    ASSERT_FALSE(side->lists().at(1)->cards().isEmpty());
+    EXPECT_EQ(side->lists().at(1)->cards().front()->joinButton(), nullptr)
+        << "a student joins no scheduled class";
+
+    // The narrow block is made (and loads) when first shown; later resizes load nothing.
+    resizeTo(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(path) == 2; }, waitMs));
+    for (const int width : {1280, 700, 500, 1000}) {
+        resizeTo(width);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(requestsTo(path), 2);
+}
+
+TEST_F(UpcomingAndPreviewTest, PreviewLoadsTheClassAndListsWhoIsPresent) {
+    const auto& lecture = weekly.ongoing.front();
+    teacherJoins(lecture.roomId);
+    LiveClassPreviewScreen* screen = openPreview(lecture.roomId);
+    LiveClassPreviowWidget* panel = screen->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->mentorLabel()->text().isEmpty(); }, waitMs));
+    EXPECT_EQ(panel->topicLabel()->fullText(), capitalizeFirstLetter(lecture.liveClassRoomDetail.topicName));
+    EXPECT_EQ(panel->mentorLabel()->text(), lecture.mentorName);
+    EXPECT_FALSE(panel->streamRows()->isVisible()) << "a student sees no stream key";
+
+    JoinedPeerWidget* peers = panel->joinedPeers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peers->mentors()->tiles().isEmpty(); }, waitMs));
+    EXPECT_EQ(peers->mentors()->tiles().front()->text(), QStringLiteral("R"));
+    // Whoever else the simulator has in the room is listed as a student, in the tiles' rule.
+    qsizetype students = 0;
+    for (const PeersDataModel& peer : app->store().state().peersWidgetAppState.allPeers)
+        students += peer.isTeacher ? 0 : 1;
+    EXPECT_EQ(peers->students()->tiles().size(), students > 3 ? 4 : students);
+    EXPECT_EQ(peers->students()->emptyLabel()->isVisible(), students == 0);
+}
+
+TEST_F(UpcomingAndPreviewTest, RefusedJoinShowsTheServerReason) {
+    // Nobody has started today's class, so a student may not join it.
+    const auto& lecture = weekly.today.front();
+    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->mentorLabel()->text().isEmpty(); }, waitMs));
+    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errorToasts().isEmpty(); }, waitMs));
+    EXPECT_EQ(errorToasts(), QStringList{QStringLiteral(
+                                 "This class has not started yet. Please wait for the teacher to start it")});
+    EXPECT_EQ(joined.count(), 0);
+    EXPECT_EQ(app->navigator().depth(), 1) << "the preview stays";
+}
+
+TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
+    const auto& lecture = weekly.ongoing.front();
+    teacherJoins(lecture.roomId);
+    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->joinedPeers()->mentors()->tiles().isEmpty(); }, waitMs));
+
+    // The live class screen belongs to another layer; a stand-in is shown over the preview on the join.
+    QObject::connect(&mainsocket::events(), &mainsocket::Events::joinedRoom, app.get(),
+                     [](QPointer<QWidget> context) {
+                         pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Live class")));
+                     });
+    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(joined.wait(waitMs));
+    ASSERT_EQ(app->navigator().depth(), 2);
+    const auto peersInClass = app->store().state().peersWidgetAppState.allPeers;
+
+    const QString details = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;
+    const qsizetype loads = requestsTo(details);
+    EXPECT_EQ(loads, 1);
+    for (const int width : {480, 1280, 700, 1366}) {
+        resizeTo(width);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(requestsTo(details), loads);
+    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_EQ(app->store().state().peersWidgetAppState.allPeers, peersInClass)
+        << "no new preview connection refilled the peers";
+    // Still a member: the server accepts a chat message from this socket and passes it to the teacher.
+    bool heard = false;
+    teacher->on(QStringLiteral("chat_msg_from_server"),
+                [&](const Json&, const socketio::Ack&) { heard = true; });
+    mainsocket::sendChatMessage(QStringLiteral("still here"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, waitMs));
+}
+
+} // namespace
