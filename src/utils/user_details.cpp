@@ -40,7 +40,6 @@ QString getUserToken(const QObject* context) {
     return profile.id.isEmpty() ? QString() : QStringLiteral("Token ") + profile.token;
 }
 
-bool isTeacherLogin(const QObject* context) {
-    const auto profile = getUserDataFromStore(context);
-    return !profile.id.isEmpty() && profile.userType == 1;
-}
+bool isTeacherLogin(const QObject* context) { return isTeacherLogin(getUserDataFromStore(context)); }
+
+bool isTeacherLogin(const LoginResponseModelResult& profile) { return !profile.id.isEmpty() && profile.userType == 1; }

@@ -25,3 +25,5 @@ LoginResponseModelResult getUserDataFromStore(const QObject* context);
 // "Token " followed by the signed-in user's token, or "" when nobody is signed in.
 QString getUserToken(const QObject* context);
 bool isTeacherLogin(const QObject* context);
+// Whether `profile` is a signed-in teacher's.
+bool isTeacherLogin(const LoginResponseModelResult& profile);
