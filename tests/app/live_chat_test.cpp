@@ -398,6 +398,9 @@ TEST_F(EmojiContainerTest, SearchNarrowsByName) {
             EXPECT_TRUE(nameAt(picker, i).contains(QString::fromLatin1(row.query), Qt::CaseInsensitive))
                 << row.query << ": " << nameAt(picker, i).toStdString();
     }
+    picker.searchField()->setText(QStringLiteral("cat"));
+    EXPECT_GE(rowNamed(picker, QStringLiteral("black cat")), 0);
+    EXPECT_EQ(rowNamed(picker, QStringLiteral("identification card")), -1) << "names match at the start of a word";
     picker.searchField()->setText(QStringLiteral("no such emoji"));
     EXPECT_EQ(picker.grid()->model()->rowCount(), 0);
     picker.searchField()->clear();

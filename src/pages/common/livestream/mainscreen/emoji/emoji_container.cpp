@@ -52,6 +52,17 @@ QString withTone(const Item& item, int tone) {
     return QString::fromUtf8(emojitable::toneVariants[item.toneVariants + tone - 1]);
 }
 
+// Whether a word of `name` starts with `query`: "cat" finds "cat face" and "black cat", not "identification
+// card".
+bool matchesWordStart(const QString& name, const QString& query) {
+    for (qsizetype at = name.indexOf(query, 0, Qt::CaseInsensitive); at >= 0;
+         at = name.indexOf(query, at + 1, Qt::CaseInsensitive)) {
+        if (at == 0 || !name[at - 1].isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
 // A raised hand in the given tone (0: its own yellow), the face of the skin tone button and menu.
 QString toneSample(int tone) {
     QString hand(QChar(0x270B));
@@ -335,7 +346,7 @@ void EmojiContainer::showEmoji() {
     std::vector<Item> items;
     if (!query.isEmpty()) {
         for (const Item& item : tableItems()) {
-            if (item.name.contains(query, Qt::CaseInsensitive))
+            if (matchesWordStart(item.name, query))
                 items.push_back(item);
         }
     } else if (m_category == 0) {
