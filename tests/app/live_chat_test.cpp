@@ -255,6 +255,7 @@ TEST_F(LiveChatTest, LongSenderNamesAreCutAndMessagesWrap) {
     QScrollArea* scroll = chat->messageList()->scrollArea();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cards[0]->width() > 0; }, waitMs));
     EXPECT_LE(cards[0]->width(), scroll->viewport()->width()) << "a long word wraps instead of widening the list";
+    EXPECT_GT(cards[0]->height(), cards[1]->height() + 2 * cards[0]->fontMetrics().height()) << "over several lines";
     EXPECT_EQ(cards[1]->message(), QStringLiteral("<b>not bold</b>"));
 }
 

@@ -1,132 +1,106 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 
-#include <QHBoxLayout>
 #include <QEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
 
-// Plain text wrapped at word boundaries, and inside a word only where the word alone is wider than the
-// line (a long link or a run of letters never widens the panel). Messages are shown as plain text, never
-// interpreted as markup.
-class WrappedText final : public QWidget {
-public:
-    explicit WrappedText(const QString& text, QWidget* parent = nullptr) : QWidget(parent), m_text(text) {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        setAccessibleName(text);
+constexpr int headerGap = 6;  // between the icon and the name
+constexpr int messageGap = 4; // between the header and the message
+const QColor textColour(0x2C, 0x33, 0x29);
+
+// The account icon, drawn once for every card (at the device pixel ratio of the first card painted).
+const QPixmap& accountIcon(qreal devicePixelRatio) {
+    static QPixmap pixmap;
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != devicePixelRatio) {
+        pixmap = QIcon(QStringLiteral(":/icons/account_circle.svg"))
+                     .pixmap(QSize(LiveChatCard::iconSize, LiveChatCard::iconSize), devicePixelRatio);
     }
-
-    bool hasHeightForWidth() const override { return true; }
-
-    int heightForWidth(int width) const override {
-        if (width != m_cachedWidth) {
-            m_cachedWidth = width;
-            m_cachedHeight = layOut(width, nullptr);
-        }
-        return m_cachedHeight;
-    }
-
-    QSize sizeHint() const override {
-        const int width = std::min(fontMetrics().horizontalAdvance(m_text) + 1, 240);
-        return {width, heightForWidth(width)};
-    }
-
-    QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange) {
-            m_cachedWidth = -1;
-            updateGeometry();
-        }
-        QWidget::changeEvent(event);
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        layOut(width(), &painter);
-    }
-
-private:
-    // The height of the text laid out at `width`; draws it when given a painter.
-    int layOut(int width, QPainter* painter) const {
-        QTextLayout layout(m_text, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout.endLayout();
-        if (painter)
-            layout.draw(painter, QPointF(0, 0));
-        return int(std::ceil(y));
-    }
-
-    QString m_text;
-    mutable int m_cachedWidth = -1;
-    mutable int m_cachedHeight = 0;
-};
+    return pixmap;
+}
 
 } // namespace
 
 LiveChatCard::LiveChatCard(const QString& message, const QString& senderName, QWidget* parent)
     : QWidget(parent), m_message(message), m_senderName(senderName) {
     setObjectName(QStringLiteral("liveChatCard"));
-
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("liveChatAccountIcon"));
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(QSize(22, 22)));
-    icon->setFixedSize(22, 22);
-
-    m_sender = new QLabel(this);
-    m_sender->setObjectName(QStringLiteral("liveChatSender"));
-    m_sender->setTextFormat(Qt::PlainText);
-    m_sender->setMaximumWidth(senderNameMaxWidth);
-    elideSenderName();
-    // The style sheet may give the name another font once the card is shown; the ellipsis follows it.
-    m_sender->installEventFilter(this);
-    m_sender->setToolTip(senderName);
-    m_sender->setAccessibleName(senderName);
-
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(6);
-    header->addWidget(icon);
-    header->addWidget(m_sender);
-    header->addStretch();
-
-    auto* text = new WrappedText(message, this);
-    text->setObjectName(QStringLiteral("liveChatMessage"));
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addLayout(header);
-    column->addWidget(text);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setToolTip(senderName);
+    setAccessibleName(senderName);
+    setAccessibleDescription(message);
+    updateFonts();
 }
 
-QString LiveChatCard::shownSenderName() const { return m_sender->text(); }
+LiveChatCard::~LiveChatCard() = default;
 
-bool LiveChatCard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_sender && event->type() == QEvent::FontChange)
-        elideSenderName();
-    return QWidget::eventFilter(watched, event);
+void LiveChatCard::updateFonts() {
+    m_nameFont = font();
+    m_nameFont.setPixelSize(13);
+    m_nameFont.setWeight(QFont::DemiBold);
+    m_messageFont = font();
+    m_messageFont.setPixelSize(14);
+    m_shownSenderName = QFontMetrics(m_nameFont).elidedText(m_senderName, Qt::ElideRight, senderNameMaxWidth);
+    m_layout.reset();
+    m_layoutWidth = -1;
 }
 
-void LiveChatCard::elideSenderName() {
-    m_sender->setText(m_sender->fontMetrics().elidedText(m_senderName, Qt::ElideRight, senderNameMaxWidth));
+void LiveChatCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        updateFonts();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
+}
+
+const QTextLayout& LiveChatCard::messageLayout(int width) const {
+    width = std::max(1, width);
+    if (m_layout && width == m_layoutWidth)
+        return *m_layout;
+    m_layout = std::make_unique<QTextLayout>(m_message, m_messageFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout->setTextOption(option);
+    m_layout->setCacheEnabled(true);
+    m_layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout->endLayout();
+    m_layoutWidth = width;
+    m_messageHeight = int(std::ceil(y));
+    return *m_layout;
+}
+
+int LiveChatCard::heightForWidth(int width) const {
+    messageLayout(width);
+    return iconSize + messageGap + m_messageHeight;
+}
+
+QSize LiveChatCard::sizeHint() const {
+    const int width = std::max(iconSize + headerGap + senderNameMaxWidth,
+                               std::min(QFontMetrics(m_messageFont).horizontalAdvance(m_message) + 1, 240));
+    return {width, heightForWidth(width)};
+}
+
+QSize LiveChatCard::minimumSizeHint() const {
+    return {iconSize + headerGap + QFontMetrics(m_nameFont).averageCharWidth() * 4, iconSize};
+}
+
+void LiveChatCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, accountIcon(devicePixelRatioF()));
+    painter.setPen(textColour);
+    painter.setFont(m_nameFont);
+    painter.drawText(QRect(iconSize + headerGap, 0, senderNameMaxWidth, iconSize), Qt::AlignVCenter | Qt::AlignLeft,
+                     m_shownSenderName);
+    messageLayout(width()).draw(&painter, QPointF(0, iconSize + messageGap));
 }

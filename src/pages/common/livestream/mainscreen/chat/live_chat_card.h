@@ -1,31 +1,51 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <memory>
+
+class QTextLayout;
 
 // One entry of the chat or question list: a blue account icon and the sender's name (one line, at most
-// 100 logical pixels, cut with an ellipsis), and under it the message in full, wrapped to the width.
+// 100 logical pixels, cut with an ellipsis), and under it the message in full, wrapped to the width (at
+// word boundaries, and inside a word only where the word alone is wider than the line). Text is shown as
+// plain text, never as markup. The card paints itself, without child widgets, and keeps its text laid out
+// between paints: a chat flood creates many cards a second.
 class LiveChatCard final : public QWidget {
     Q_OBJECT
 public:
     LiveChatCard(const QString& message, const QString& senderName, QWidget* parent = nullptr);
+    ~LiveChatCard() override;
 
     QString message() const { return m_message; }
     QString senderName() const { return m_senderName; }
     // The sender's name as shown (elided when too long).
-    QString shownSenderName() const;
+    QString shownSenderName() const { return m_shownSenderName; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     static constexpr int senderNameMaxWidth = 100;
+    static constexpr int iconSize = 22;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void elideSenderName();
+    void updateFonts();
+    const QTextLayout& messageLayout(int width) const;
 
     QString m_message;
     QString m_senderName;
-    QLabel* m_sender;
+    QString m_shownSenderName;
+    QFont m_nameFont;
+    QFont m_messageFont;
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable int m_layoutWidth = -1;
+    mutable int m_messageHeight = 0;
 };
