@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,8 +47,7 @@ void LiveChatCard::updateFonts() {
     m_messageFont = font();
     m_messageFont.setPixelSize(14);
     m_shownSenderName = QFontMetrics(m_nameFont).elidedText(m_senderName, Qt::ElideRight, senderNameMaxWidth);
-    m_layout.reset();
-    m_layoutWidth = -1;
+    m_laidOut = {};
 }
 
 void LiveChatCard::changeEvent(QEvent* event) {
@@ -58,37 +58,46 @@ void LiveChatCard::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-const QTextLayout& LiveChatCard::messageLayout(int width) const {
+const LiveChatCard::LaidOut& LiveChatCard::messageLayout(int width) const {
     width = std::max(1, width);
-    if (m_layout && width == m_layoutWidth)
-        return *m_layout;
-    m_layout = std::make_unique<QTextLayout>(m_message, m_messageFont);
+    for (auto& laidOut : m_laidOut) {
+        if (laidOut.layout && laidOut.width == width) {
+            laidOut.lastUse = ++m_uses;
+            return laidOut;
+        }
+    }
+    auto& laidOut = *std::min_element(m_laidOut.begin(), m_laidOut.end(),
+                                      [](const LaidOut& a, const LaidOut& b) { return a.lastUse < b.lastUse; });
+    laidOut.layout = std::make_unique<QTextLayout>(m_message, m_messageFont);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(option);
-    m_layout->setCacheEnabled(true);
-    m_layout->beginLayout();
+    laidOut.layout->setTextOption(option);
+    laidOut.layout->setCacheEnabled(true);
+    laidOut.layout->beginLayout();
     qreal y = 0;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+    for (QTextLine line = laidOut.layout->createLine(); line.isValid(); line = laidOut.layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
-    m_layout->endLayout();
-    m_layoutWidth = width;
-    m_messageHeight = int(std::ceil(y));
-    return *m_layout;
+    laidOut.layout->endLayout();
+    laidOut.width = width;
+    laidOut.height = int(std::ceil(y));
+    laidOut.lastUse = ++m_uses;
+    return laidOut;
 }
 
 int LiveChatCard::heightForWidth(int width) const {
-    messageLayout(width);
-    return iconSize + messageGap + m_messageHeight;
+    return iconSize + messageGap + messageLayout(width).height;
 }
 
+// Layouts ask heightForWidth for the height at the width they give; the hint's height is that of one line,
+// so that asking for the hint never lays the text out at a width the card is not shown at.
 QSize LiveChatCard::sizeHint() const {
+    const QFontMetrics metrics(m_messageFont);
     const int width = std::max(iconSize + headerGap + senderNameMaxWidth,
-                               std::min(QFontMetrics(m_messageFont).horizontalAdvance(m_message) + 1, 240));
-    return {width, heightForWidth(width)};
+                               std::min(metrics.horizontalAdvance(m_message) + 1, 240));
+    return {width, iconSize + messageGap + metrics.height()};
 }
 
 QSize LiveChatCard::minimumSizeHint() const {
@@ -102,5 +111,5 @@ void LiveChatCard::paintEvent(QPaintEvent*) {
     painter.setFont(m_nameFont);
     painter.drawText(QRect(iconSize + headerGap, 0, senderNameMaxWidth, iconSize), Qt::AlignVCenter | Qt::AlignLeft,
                      m_shownSenderName);
-    messageLayout(width()).draw(&painter, QPointF(0, iconSize + messageGap));
+    messageLayout(width()).layout->draw(&painter, QPointF(0, iconSize + messageGap));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QTextLayout;
@@ -38,14 +39,22 @@ protected:
 
 private:
     void updateFonts();
-    const QTextLayout& messageLayout(int width) const;
+    // The message laid out at a width. Layouts ask for the height at more than one width in turn (the
+    // shown width and that of their own size hint), so the last two are kept and text is shaped only when
+    // a card is new or its width changes.
+    struct LaidOut {
+        int width = -1;
+        int height = 0;
+        quint64 lastUse = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const LaidOut& messageLayout(int width) const;
 
     QString m_message;
     QString m_senderName;
     QString m_shownSenderName;
     QFont m_nameFont;
     QFont m_messageFont;
-    mutable std::unique_ptr<QTextLayout> m_layout;
-    mutable int m_layoutWidth = -1;
-    mutable int m_messageHeight = 0;
+    mutable std::array<LaidOut, 2> m_laidOut;
+    mutable quint64 m_uses = 0;
 };
