@@ -8,6 +8,7 @@
 #include "socket/mainsocket/main_socket.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -2,7 +2,6 @@
 
 #include "store/app_state.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class LiveMessageField;

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QToolButton>
