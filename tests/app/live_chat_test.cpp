@@ -384,6 +384,36 @@ TEST_F(EmojiContainerTest, SkinToneAppliesToEmojiWithTones) {
     EXPECT_EQ(again.skinTone(), 3) << "the tone is kept for the next picker";
 }
 
+// Toned forms are variants of their emoji, not entries of their own; two-person emoji take the one tone
+// for both.
+TEST_F(EmojiContainerTest, ToneVariantsComeFromTheUnicodeTable) {
+    struct Row {
+        const char* name;
+        int tone;
+        std::u32string expected;
+    };
+    const Row rows[] = {
+        {"people holding hands", 5, U"\U0001F9D1\U0001F3FF\u200D\U0001F91D\u200D\U0001F9D1\U0001F3FF"},
+        {"thumbs up", 1, U"\U0001F44D\U0001F3FB"},
+        {"thumbs up", 0, U"\U0001F44D"},
+        {"grinning face", 4, U"\U0001F600"},
+    };
+    for (const auto& row : rows) {
+        EmojiContainer picker([](const QString&) {});
+        picker.setSkinTone(row.tone);
+        picker.searchField()->setText(QString::fromLatin1(row.name));
+        int named = 0;
+        for (int i = 0; i < picker.grid()->model()->rowCount(); ++i)
+            named += nameAt(picker, i) == QString::fromLatin1(row.name) ? 1 : 0;
+        EXPECT_EQ(named, 1) << row.name;
+        EXPECT_EQ(rowNamed(picker, QString::fromLatin1(row.name) + QStringLiteral(": light skin tone")), -1) << row.name;
+        const int at = rowNamed(picker, QString::fromLatin1(row.name));
+        ASSERT_GE(at, 0) << row.name;
+        EXPECT_EQ(shown(picker)[at], QString::fromUcs4(row.expected.data(), qsizetype(row.expected.size())))
+            << row.name << " in tone " << row.tone;
+    }
+}
+
 TEST_F(EmojiContainerTest, SearchNarrowsByName) {
     EmojiContainer picker([](const QString&) {});
     struct Row {
