@@ -3,7 +3,7 @@
 // store change loses typed text or focus or rebuilds the cards already shown, when the list stops
 // following the newest message once its cap is reached, when a teacher gets a question field, when an
 // emoji changes the field, or when the picker's recents, skin tone or search misbehave. What goes out on
-// the connection is checked against the simulator (tests/integration/live_chat_test.cpp).
+// the connection is checked against the simulator (tests/integration/live_chat_sending_test.cpp).
 
 #include "base/overlay.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
