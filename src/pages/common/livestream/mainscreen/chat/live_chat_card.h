@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QTextLayout;
+
+// One entry of the chat or question list: a blue account icon and the sender's name (one line, at most
+// 100 logical pixels, cut with an ellipsis), and under it the message in full, wrapped to the width (at
+// word boundaries, and inside a word only where the word alone is wider than the line). Text is shown as
+// plain text, never as markup. The card paints itself, without child widgets, and keeps its text laid out
+// between paints: a chat flood creates many cards a second.
+class LiveChatCard final : public QWidget {
+    Q_OBJECT
+public:
+    LiveChatCard(const QString& message, const QString& senderName, QWidget* parent = nullptr);
+    ~LiveChatCard() override;
+
+    QString message() const { return m_message; }
+    QString senderName() const { return m_senderName; }
+    // The sender's name as shown (elided when too long).
+    QString shownSenderName() const { return m_shownSenderName; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static constexpr int senderNameMaxWidth = 100;
+    static constexpr int iconSize = 22;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateFonts();
+    // The message laid out at a width. Layouts ask for the height at more than one width in turn (the
+    // shown width and that of their own size hint), so the last two are kept and text is shaped only when
+    // a card is new or its width changes.
+    struct LaidOut {
+        int width = -1;
+        int height = 0;
+        quint64 lastUse = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const LaidOut& messageLayout(int width) const;
+
+    QString m_message;
+    QString m_senderName;
+    QString m_shownSenderName;
+    QFont m_nameFont;
+    QFont m_messageFont;
+    mutable std::array<LaidOut, 2> m_laidOut;
+    mutable quint64 m_uses = 0;
+};
