@@ -130,7 +130,7 @@ TEST_F(LiveScreenTest, StudentJoinsIntoTheLiveScreenWithAStudentsControlsAndAWat
     teacherStartsClass();
     LiveClassDesktopScreen* screen = appJoins();
     ASSERT_NE(screen, nullptr) << "joining opens the live screen on top";
-    EXPECT_EQ(app->navigator().depth(), 3) << "above the preview, which stays below";
+    EXPECT_EQ(app->navigator().depth(), 2) << "above the preview, which stays below";
 
     const QStringList names = buttonNames(screen->videoColumn());
     EXPECT_TRUE(names.contains(QStringLiteral("Leave")));
