@@ -2,6 +2,7 @@
 
 #include "base/navigation.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
+#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
@@ -23,6 +24,7 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     m_navigator = new Navigator(this);
     setCentralWidget(m_navigator);
     setNavigatorKey(m_navigator);
+    showLiveClassScreenOnJoin(*m_store);
     // When the live class server asks a student who just left a class for a rating, the rating popup
     // opens over whatever is shown by then.
     connect(&mainsocket::events(), &mainsocket::Events::ratingRequested, this,

@@ -16,6 +16,7 @@
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/schedule_class_mobile_box.h"
+#include "utils/filebox/file_box_component.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
@@ -185,7 +186,7 @@ TEST_F(UpcomingClassesTest, CardShowsTitleTimesMentorDateAndLevel) {
         UpcomingLectureCardModel data;
         data.ongoing = {lecture};
         auto* box =
-            open(0, [&](AppStore&) { return new ScheduleClassBox(QStringLiteral("Ongoing"), data, false); });
+            open(0, [&](AppStore& store) { return new ScheduleClassBox(store, QStringLiteral("Ongoing"), data, false); });
         ASSERT_EQ(box->cards().size(), 1);
         ScheduleClassCard* card = box->cards().front();
         EXPECT_EQ(card->findChild<ElidedLabel*>(QStringLiteral("classCardTitle"))->fullText(), row.title);
@@ -218,10 +219,10 @@ TEST_F(UpcomingClassesTest, ButtonsAndEditIconPerGroupAndRole) {
             SCOPED_TRACE(
                 (row.category + (row.teacher ? " teacher" : " student") + (compact ? " compact" : " full"))
                     .toStdString());
-            auto* box = open(0, [&](AppStore&) -> ScheduleClassList* {
+            auto* box = open(0, [&](AppStore& store) -> ScheduleClassList* {
                 if (compact)
-                    return new ScheduleClassMobileBox(row.category, everyGroup("SCHEDULED"), row.teacher);
-                return new ScheduleClassBox(row.category, everyGroup("SCHEDULED"), row.teacher);
+                    return new ScheduleClassMobileBox(store, row.category, everyGroup("SCHEDULED"), row.teacher);
+                return new ScheduleClassBox(store, row.category, everyGroup("SCHEDULED"), row.teacher);
             });
             ASSERT_EQ(box->cards().size(), 1);
             ScheduleClassCard* card = box->cards().front();
@@ -252,8 +253,8 @@ TEST_F(UpcomingClassesTest, PressesOpenRecordingPreviewOrScheduleForm) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.status.toStdString());
-        auto* box = open(row.teacher ? 1 : 0, [&](AppStore&) {
-            return new ScheduleClassBox(QStringLiteral("Completed"), everyGroup(row.status), row.teacher);
+        auto* box = open(row.teacher ? 1 : 0, [&](AppStore& store) {
+            return new ScheduleClassBox(store, QStringLiteral("Completed"), everyGroup(row.status), row.teacher);
         });
         QTest::mouseClick(box->cards().front()->joinButton(), Qt::LeftButton);
         settle();
@@ -338,6 +339,58 @@ TEST_F(UpcomingClassesTest, PanelsShowTheStoredListsAndRebuildOnlyWhenTheyChange
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(first.isNull());
         EXPECT_EQ(panel->lists()[0]->cards().size(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The side panel's cards list the class files (downloadable for a teacher only); the dashboard's compact
+// cards leave them out.
+TEST_F(UpcomingClassesTest, FullCardsListTheClassFilesCompactCardsDoNot) {
+    struct Row {
+        const char* name;
+        bool compact;
+        bool teacher;
+        int files;
+        int shownFiles;
+        bool noFilesText;
+        bool downloadIcons;
+    };
+    const Row rows[] = {
+        {"full card, student, two files", false, false, 2, 2, false, false},
+        {"full card, teacher, two files", false, true, 2, 2, false, true},
+        {"full card without files", false, false, 0, 0, true, false},
+        {"compact card with files", true, false, 2, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto lecture = lectureOf(QStringLiteral("SCHEDULED"));
+        for (int i = 0; i < row.files; ++i) {
+            LiveClassRoomFile file;
+            file.id = 100 + i;
+            file.key = QStringLiteral("https://files.example/classes/notes-%1.pdf").arg(i + 1);
+            lecture.liveClassRoomFiles.append(file);
+        }
+        UpcomingLectureCardModel data;
+        data.today = {lecture};
+        auto* box = open(row.teacher ? 1 : 0, [&](AppStore& store) -> ScheduleClassList* {
+            if (row.compact)
+                return new ScheduleClassMobileBox(store, QStringLiteral("Today"), data, row.teacher);
+            return new ScheduleClassBox(store, QStringLiteral("Today"), data, row.teacher);
+        });
+        ScheduleClassCard* card = box->cards().front();
+        auto* fileBox = card->findChild<FileBoxComponent*>();
+        EXPECT_EQ(fileBox ? int(fileBox->items().size()) : 0, row.shownFiles);
+        EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("classCardNoFiles")) != nullptr, row.noFilesText);
+        if (fileBox) {
+            EXPECT_EQ(fileBox->items().front()->toolTip().isEmpty(), false);
+            QStringList names;
+            for (const auto* button : fileBox->findChildren<QAbstractButton*>())
+                names << button->accessibleName();
+            EXPECT_EQ(names.contains(QStringLiteral("Download file")), row.downloadIcons);
+        }
     }
 }
 

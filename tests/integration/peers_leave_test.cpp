@@ -120,11 +120,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
     }
 
-    // The application previews and joins the class; a preview and a live screen stand on the route stack.
+    // The application previews and joins the class; a stand-in for the preview, with the live screen the frame opens over it.
     void appJoins(const QString& token) {
         app->navigator().push(
             new MainScaffold(new HomeScreen(app->store().state().userDataAppState.userData)));
-        app->navigator().push(new QWidget);
         app->navigator().push(new QWidget);
         mainsocket::initializeSocketConnections(app->store(), lecture.roomId, token);
         ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));

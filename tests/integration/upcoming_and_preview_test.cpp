@@ -10,7 +10,7 @@
 #include "base/navigation.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
-#include "components/placeholder_page.h"
+#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -202,15 +202,11 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
     LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->joinedPeers()->mentors()->tiles().isEmpty(); }, waitMs));
 
-    // The live class screen belongs to another layer; a stand-in is shown over the preview on the join.
-    QObject::connect(&mainsocket::events(), &mainsocket::Events::joinedRoom, app.get(),
-                     [](QPointer<QWidget> context) {
-                         pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Live class")));
-                     });
     QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
     QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
     ASSERT_TRUE(joined.wait(waitMs));
     ASSERT_EQ(app->navigator().depth(), 2);
+    ASSERT_NE(app->navigator().top()->findChild<LiveClassDesktopScreen*>(), nullptr) << "the live screen is on top";
     const auto peersInClass = app->store().state().peersWidgetAppState.allPeers;
 
     const QString details = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;

@@ -41,5 +41,7 @@ void ElidedLabel::changeEvent(QEvent* event) {
 
 void ElidedLabel::elide() {
     const int room = contentsRect().width() - 2 * margin();
-    setText(fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(room, 0)));
+    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(room, 0));
+    if (shown != text())
+        setText(shown);
 }

@@ -6,7 +6,7 @@
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "utils/download_pdf.h"
 #include "utils/file_names.h"
-#include "utils/filebox/elided_label.h"
+#include "components/card/elided_label.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "utils/filebox/picked_file.h"
 
 #include "components/inputField/field_frame.h"
-#include "utils/filebox/elided_label.h"
+#include "components/card/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "components/card/elided_label.h"
 #include "components/placeholder_page.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
+#include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 
 #include <QBoxLayout>
@@ -71,7 +72,7 @@ bool ScheduleClassCard::showsEditButton(const QString& categoryKey, bool isTeach
     return isTeacher && !isOngoingOrCompleted(categoryKey);
 }
 
-ScheduleClassCard::ScheduleClassCard(const AllLecturesForCourseResponseModelData& lecture,
+ScheduleClassCard::ScheduleClassCard(AppStore& store, const AllLecturesForCourseResponseModelData& lecture,
                                      const QString& categoryKey, bool isTeacher, Kind kind, QWidget* parent)
     : QFrame(parent), m_lecture(lecture) {
     setObjectName(QStringLiteral("scheduleClassCard"));
@@ -111,6 +112,11 @@ ScheduleClassCard::ScheduleClassCard(const AllLecturesForCourseResponseModelData
     column->addWidget(plainLabel(lecture.classLevel, "classCardLevel", this));
 
     if (kind == Kind::Full) {
+        if (lecture.liveClassRoomFiles.isEmpty())
+            column->addWidget(plainLabel(QStringLiteral("No Files"), "classCardNoFiles", this));
+        else
+            column->addWidget(new FileBoxComponent(store, lecture.liveClassRoomFiles, QStringLiteral("live"),
+                                                   QStringLiteral("vertical"), isTeacher, false, this));
         column->addWidget(plainLabel(QStringLiteral("Description"), "classCardDescriptionTitle", this));
         column->addWidget(
             clampedLabel(lecture.liveClassRoomDetail.description, 3, "classCardDescription", this));
@@ -128,8 +134,9 @@ ScheduleClassCard::ScheduleClassCard(const AllLecturesForCourseResponseModelData
     }
 }
 
-ScheduleClassList::ScheduleClassList(QString categoryKey, ScheduleClassCard::Kind kind, QWidget* parent)
-    : QWidget(parent), m_categoryKey(std::move(categoryKey)), m_kind(kind), m_column(new QVBoxLayout(this)) {
+ScheduleClassList::ScheduleClassList(AppStore& store, QString categoryKey, ScheduleClassCard::Kind kind,
+                                     QWidget* parent)
+    : QWidget(parent), m_store(store), m_categoryKey(std::move(categoryKey)), m_kind(kind), m_column(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("scheduleClassList"));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(10);
@@ -147,14 +154,14 @@ void ScheduleClassList::setWeeklyData(const UpcomingLectureCardModel& weeklyData
         return;
     }
     for (const auto& lecture : lectures) {
-        auto* card = new ScheduleClassCard(lecture, m_categoryKey, isTeacher, m_kind, this);
+        auto* card = new ScheduleClassCard(m_store, lecture, m_categoryKey, isTeacher, m_kind, this);
         m_cards.append(card);
         m_column->addWidget(card);
     }
 }
 
-ScheduleClassBox::ScheduleClassBox(const QString& categoryKey, const UpcomingLectureCardModel& weeklyData,
-                                   bool isTeacher, QWidget* parent)
-    : ScheduleClassList(categoryKey, ScheduleClassCard::Kind::Full, parent) {
+ScheduleClassBox::ScheduleClassBox(AppStore& store, const QString& categoryKey,
+                                   const UpcomingLectureCardModel& weeklyData, bool isTeacher, QWidget* parent)
+    : ScheduleClassList(store, categoryKey, ScheduleClassCard::Kind::Full, parent) {
     setWeeklyData(weeklyData, isTeacher);
 }

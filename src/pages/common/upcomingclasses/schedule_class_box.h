@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/upcomingclasses/upcoming_widget_app_state.h"
+#include "store/app_state.h"
 
 #include <QFrame>
 #include <QList>
@@ -25,8 +26,8 @@ class ScheduleClassCard final : public QFrame {
 public:
     enum class Kind { Full, Compact };
 
-    ScheduleClassCard(const AllLecturesForCourseResponseModelData& lecture, const QString& categoryKey,
-                      bool isTeacher, Kind kind, QWidget* parent = nullptr);
+    ScheduleClassCard(AppStore& store, const AllLecturesForCourseResponseModelData& lecture,
+                      const QString& categoryKey, bool isTeacher, Kind kind, QWidget* parent = nullptr);
 
     const AllLecturesForCourseResponseModelData& lecture() const { return m_lecture; }
     // Null when the card has none.
@@ -53,13 +54,15 @@ private:
 class ScheduleClassList : public QWidget {
     Q_OBJECT
 public:
-    ScheduleClassList(QString categoryKey, ScheduleClassCard::Kind kind, QWidget* parent = nullptr);
+    ScheduleClassList(AppStore& store, QString categoryKey, ScheduleClassCard::Kind kind,
+                      QWidget* parent = nullptr);
 
     void setWeeklyData(const UpcomingLectureCardModel& weeklyData, bool isTeacher);
     const QString& categoryKey() const { return m_categoryKey; }
     QList<ScheduleClassCard*> cards() const { return m_cards; }
 
 private:
+    AppStore& m_store;
     QString m_categoryKey;
     ScheduleClassCard::Kind m_kind;
     QVBoxLayout* m_column;
@@ -70,6 +73,6 @@ private:
 class ScheduleClassBox final : public ScheduleClassList {
     Q_OBJECT
 public:
-    ScheduleClassBox(const QString& categoryKey, const UpcomingLectureCardModel& weeklyData, bool isTeacher,
-                     QWidget* parent = nullptr);
+    ScheduleClassBox(AppStore& store, const QString& categoryKey, const UpcomingLectureCardModel& weeklyData,
+                     bool isTeacher, QWidget* parent = nullptr);
 };

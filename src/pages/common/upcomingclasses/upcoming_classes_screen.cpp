@@ -52,9 +52,9 @@ UpcomingClassesPanel::UpcomingClassesPanel(AppStore& store, ScheduleClassCard::K
         list->addWidget(new VESKHeading(category.label, content));
         ScheduleClassList* box = nullptr;
         if (kind == ScheduleClassCard::Kind::Full)
-            box = new ScheduleClassBox(category.key, empty, false, content);
+            box = new ScheduleClassBox(store, category.key, empty, false, content);
         else
-            box = new ScheduleClassMobileBox(category.key, empty, false, content);
+            box = new ScheduleClassMobileBox(store, category.key, empty, false, content);
         m_lists.append(box);
         list->addWidget(box);
         list->addSpacing(6);

@@ -1,8 +1,8 @@
 #include "pages/common/upcomingsession/schedule_class_mobile_box.h"
 
-ScheduleClassMobileBox::ScheduleClassMobileBox(const QString& categoryKey,
+ScheduleClassMobileBox::ScheduleClassMobileBox(AppStore& store, const QString& categoryKey,
                                                const UpcomingLectureCardModel& weeklyData, bool isTeacher,
                                                QWidget* parent)
-    : ScheduleClassList(categoryKey, ScheduleClassCard::Kind::Compact, parent) {
+    : ScheduleClassList(store, categoryKey, ScheduleClassCard::Kind::Compact, parent) {
     setWeeklyData(weeklyData, isTeacher);
 }

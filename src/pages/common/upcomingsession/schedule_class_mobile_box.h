@@ -6,6 +6,6 @@
 class ScheduleClassMobileBox final : public ScheduleClassList {
     Q_OBJECT
 public:
-    ScheduleClassMobileBox(const QString& categoryKey, const UpcomingLectureCardModel& weeklyData,
+    ScheduleClassMobileBox(AppStore& store, const QString& categoryKey, const UpcomingLectureCardModel& weeklyData,
                            bool isTeacher, QWidget* parent = nullptr);
 };

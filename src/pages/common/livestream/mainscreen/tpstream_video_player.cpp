@@ -1,0 +1,67 @@
+#include "pages/common/livestream/mainscreen/tpstream_video_player.h"
+
+#include "apiservices/models/tpstream/video_models.h"
+#include "apiservices/remote_data_source.h"
+#include "components/webview/webview_window.h"
+#include "pages/common/livestream/preview/preview_video.h"
+#include "utils/toast.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+#include <QStackedLayout>
+
+QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context) {
+    if (!store)
+        co_return;
+    try {
+        const LoginResponseModelResult profile = store->state().userDataAppState.userData;
+        const auto& streams = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
+        if (streams.isEmpty()) {
+            qDebug() << "tpreviewData null";
+            co_return;
+        }
+        const QString assetId = streams.front().tpStreamId;
+        if (assetId.isEmpty()) {
+            qDebug() << "tpstream url null";
+            co_return;
+        }
+        RemoteDataSourceImpl remote;
+        const VideoRequestModel request = VideoRequestModel::forViewer(profile);
+        const auto answer = co_await remote.getVideoPlayUrl(assetId, request);
+        if (!store)
+            co_return;
+        store->dispatch(tpstream::UpdateVideoResponse{answer.data});
+        store->dispatch(tpstream::UpdateAccestId{assetId});
+    } catch (const std::exception& e) {
+        qDebug() << "Playback grant failed:" << e.what();
+        showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
+    }
+}
+
+TPStreamVideoPlayer::TPStreamVideoPlayer(AppStore& store, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("TPStreamVideoPlayer"));
+    m_stack = new QStackedLayout(this);
+    m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
+    m_stack->addWidget(m_waiting);
+    store.select(
+        this, [](const AppState& s) { return s.tpStreamAppState; },
+        [this](const TPStreamAppState& state) { render(state); });
+    getVideoUrlApi(&store, this);
+}
+
+// The status is the panel's key: a new status loads the page again, a new address alone does not.
+void TPStreamVideoPlayer::render(const TPStreamAppState& state) {
+    const QString playbackUrl = state.videoResponse.playbackUrl;
+    if (playbackUrl.isEmpty()) {
+        m_stack->setCurrentWidget(m_waiting);
+        return;
+    }
+    if (!m_webview) {
+        m_webview = new WebviewWindow(QUrl(playbackUrl), state.streamStatusChangeTo, this);
+        m_webview->setAccessibleName(QStringLiteral("Live video"));
+        m_stack->addWidget(m_webview);
+    } else {
+        m_webview->setUrlAndKey(QUrl(playbackUrl), state.streamStatusChangeTo);
+    }
+    m_stack->setCurrentWidget(m_webview);
+}

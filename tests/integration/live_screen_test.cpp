@@ -1,0 +1,213 @@
+// The live class screen in a real (offscreen) application frame against the simulator: joining opens it
+// above the preview, its columns and bars follow the user's role, the video area asks for a watermarked
+// playback grant and reloads only on a new stream status, and full screen keeps the video column while the
+// side columns come back fresh. A screen that is not opened on a join, a student with teacher controls, a
+// grant for the wrong viewer, a reload on a repeated status or a video page rebuilt by the toggle fails here.
+
+#include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
+#include "apiservices/remote_data_source.h"
+#include "base/my_app.h"
+#include "base/navigation.h"
+#include "components/webview/webview_window.h"
+#include "pages/common/livestream/mainscreen/chat/live_chat.h"
+#include "pages/common/livestream/mainscreen/live_chat_section_widget.h"
+#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
+#include "pages/common/livestream/mainscreen/live_left_part.h"
+#include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
+#include "pages/common/livestream/mainscreen/poll/question_generate.h"
+#include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
+#include "pages/common/livestream/mainscreen/tpstream_video_player.h"
+#include "pages/common/livestream/state/preview_actions.h"
+#include "socket/mainsocket/main_socket.h"
+#include "support/fake_platform.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/simulator.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using socketio::Json;
+
+constexpr int waitMs = 5000;
+
+class LiveScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakePlatform().reset();
+        simulator::useSimulatorSettings();
+        simulator::reset();
+        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
+        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
+        const auto upcoming =
+            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
+        lecture = upcoming.data.data.ongoing.front();
+        app = std::make_unique<MyApp>();
+        app->resize(1366, 768);
+        app->show();
+    }
+
+    void TearDown() override {
+        mainsocket::_disconnectPreviousSocket();
+        other.reset();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void signInApp(bool asTeacher) {
+        LoginResponseModelResult profile;
+        profile.id = asTeacher ? QStringLiteral("17") : QStringLiteral("1043");
+        profile.name = asTeacher ? QStringLiteral("Rajesh Verma") : QStringLiteral("Aarav Mehta");
+        profile.email = QString::fromLatin1(asTeacher ? simulator::teacherEmail : simulator::studentEmail);
+        profile.mobile = QStringLiteral("9876543210");
+        profile.token = asTeacher ? teacherToken : studentToken;
+        profile.userType = asTeacher ? 1 : 0;
+        app->store().dispatch(user::UpdateUserData{profile});
+    }
+
+    // The teacher's side as a bare client, so the class is running when the application joins.
+    void teacherStartsClass() {
+        other = std::make_unique<socketio::Client>(QUrl(simulator::origin()),
+                                                   socketio::OrderedJson{{"secret_token", teacherToken.toStdString()}});
+        QSignalSpy connected(other.get(), &socketio::Client::connectedToServer);
+        other->connect();
+        ASSERT_TRUE(connected.wait(waitMs));
+        bool joined = false;
+        other->emitEvent("join_room",
+                         {{"roomId", lecture.roomId.toStdString()},
+                          {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
+                         [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+    }
+
+    // Loads the class as the preview does and joins; the frame opens the live screen on the join.
+    LiveClassDesktopScreen* appJoins() {
+        runTask(getPreviewClassData(&app->store(), app.get(), lecture.roomId));
+        EXPECT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+        QWidget* preview = new QWidget;
+        app->navigator().push(preview);
+        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+        mainsocket::joinRoomHandler(app->store(), lecture.roomId, preview);
+        EXPECT_TRUE(joined.wait(waitMs));
+        QCoreApplication::processEvents();
+        return app->navigator().top() ? app->navigator().top()->findChild<LiveClassDesktopScreen*>() : nullptr;
+    }
+
+    static QStringList buttonNames(const QWidget* root) {
+        QStringList names;
+        for (const auto* button : root->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(root))
+                names << button->accessibleName();
+        }
+        return names;
+    }
+
+    int videoGrantRequests() const {
+        int count = 0;
+        for (const auto& request : simulator::requests())
+            count += request["path"].get<std::string>().find("/access_tokens/") != std::string::npos;
+        return count;
+    }
+
+    QString teacherToken;
+    QString studentToken;
+    AllLecturesForCourseResponseModelData lecture;
+    std::unique_ptr<MyApp> app;
+    std::unique_ptr<socketio::Client> other;
+};
+
+TEST_F(LiveScreenTest, StudentJoinsIntoTheLiveScreenWithAStudentsControlsAndAWatermarkedVideo) {
+    signInApp(false);
+    teacherStartsClass();
+    LiveClassDesktopScreen* screen = appJoins();
+    ASSERT_NE(screen, nullptr) << "joining opens the live screen on top";
+    EXPECT_EQ(app->navigator().depth(), 2) << "above the preview, which stays below";
+
+    const QStringList names = buttonNames(screen->videoColumn());
+    EXPECT_TRUE(names.contains(QStringLiteral("Leave")));
+    EXPECT_FALSE(names.contains(QStringLiteral("End")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Polls"))) << "no poll button for a student";
+    EXPECT_TRUE(names.contains(QStringLiteral("FullScreen")));
+    ASSERT_NE(screen->chatSection(), nullptr);
+    EXPECT_EQ(screen->chatSection()->leftPart()->currentTab(), LiveLeftPart::Chats);
+    EXPECT_NE(qobject_cast<LiveChat*>(screen->chatSection()->leftPart()->currentContent()), nullptr);
+
+    // The playback grant is asked for this viewer and the page is keyed by the stream status.
+    TPStreamVideoPlayer* player = screen->videoColumn()->videoPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->webview() != nullptr; }, waitMs));
+    const auto grants = simulator::requests();
+    const auto grant = std::find_if(grants.begin(), grants.end(), [](const auto& request) {
+        return request["path"].template get<std::string>().find("/access_tokens/") != std::string::npos;
+    });
+    ASSERT_NE(grant, grants.end());
+    const auto body = nlohmann::json::parse(simulator::bodyOf(*grant).toStdString());
+    EXPECT_EQ(body["annotations"][0]["text"], simulator::studentEmail);
+    EXPECT_EQ(body["annotations"][1]["text"], "9876543210");
+    EXPECT_EQ(player->webview()->url().toString(), app->store().state().tpStreamAppState.videoResponse.playbackUrl);
+    EXPECT_EQ(player->webview()->key(), QStringLiteral("Not Started"));
+
+    // A new status reloads (a new key); the same status again changes nothing, and nothing asks anew.
+    ASSERT_GE(simulator::emitToRoom(lecture.roomId, "tpstream_streaming_status_from_server", {{"msg", "Streaming"}}), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->webview()->key() == QStringLiteral("Streaming"); }, waitMs));
+    WebviewWindow* page = player->webview();
+    simulator::emitToRoom(lecture.roomId, "tpstream_streaming_status_from_server", {{"msg", "Streaming"}});
+    simulator::emitToRoom(lecture.roomId, "tpstream_streaming_status_from_server", Json::object());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->webview()->key() == QStringLiteral("Unknown Status"); }, waitMs));
+    EXPECT_EQ(player->webview(), page) << "the same panel reloads; it is not replaced";
+    EXPECT_EQ(videoGrantRequests(), 1);
+}
+
+TEST_F(LiveScreenTest, FullScreenKeepsTheVideoColumnAndBringsTheSideColumnsBackOnTheChat) {
+    signInApp(false);
+    teacherStartsClass();
+    LiveClassDesktopScreen* screen = appJoins();
+    ASSERT_NE(screen, nullptr);
+    TPStreamLiveVideoPlayerWidget* video = screen->videoColumn();
+    screen->chatSection()->leftPart()->selectTab(LiveLeftPart::AskAQuestion);
+
+    auto* toggle = video->findChild<QToolButton*>(QStringLiteral("liveActionFullScreen"));
+    ASSERT_NE(toggle, nullptr);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(screen->isFullScreen());
+    EXPECT_EQ(screen->chatSection(), nullptr);
+    EXPECT_EQ(screen->peerList(), nullptr);
+    EXPECT_EQ(toggle->accessibleName(), QStringLiteral("Exit FullScreen"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen->findChildren<LiveChatSectionWidget*>().isEmpty());
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->videoColumn(), video) << "the video column is never recreated";
+    ASSERT_NE(screen->chatSection(), nullptr);
+    ASSERT_NE(screen->peerList(), nullptr);
+    EXPECT_EQ(screen->chatSection()->leftPart()->currentTab(), LiveLeftPart::Chats);
+    EXPECT_EQ(toggle->accessibleName(), QStringLiteral("FullScreen"));
+    EXPECT_EQ(videoGrantRequests(), 1) << "the toggle asks for no new grant";
+}
+
+TEST_F(LiveScreenTest, TeacherHasThePollButtonTheEndButtonAndTheFileMenu) {
+    signInApp(true);
+    LiveClassDesktopScreen* screen = appJoins();
+    ASSERT_NE(screen, nullptr);
+    const QStringList names = buttonNames(screen->videoColumn());
+    EXPECT_TRUE(names.contains(QStringLiteral("End")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Leave")));
+    ASSERT_TRUE(names.contains(QStringLiteral("Polls")));
+
+    auto* polls = screen->videoColumn()->findChild<QToolButton*>(QStringLiteral("liveActionPolls"));
+    ASSERT_NE(polls, nullptr);
+    QTest::mouseClick(polls, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->findChild<QuestionGenerate*>() != nullptr; }, waitMs))
+        << "the poll popup opens as a dialog";
+}
+
+} // namespace
