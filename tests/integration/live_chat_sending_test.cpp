@@ -14,6 +14,7 @@
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
+#include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
@@ -40,39 +41,21 @@ protected:
         fakePlatform().reset();
         emojiRecents().clear();
         simulator::useSimulatorSettings();
-        simulator::reset();
-        const QString teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        const QString studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        const auto upcoming =
-            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
-        const QString roomId = upcoming.data.data.ongoing.front().roomId;
-
-        LoginResponseModelResult student;
-        student.id = QStringLiteral("1043");
-        student.name = QStringLiteral("Aarav Mehta");
-        student.email = QString::fromLatin1(simulator::studentEmail);
-        student.token = studentToken;
-        student.userType = 0;
-        store.dispatch(user::UpdateUserData{student});
+        const auto world = simulator::startLiveClassWorld();
+        ASSERT_FALSE(world.weekly.ongoing.isEmpty());
+        const QString roomId = world.ongoing().roomId;
+        const QString studentToken = world.studentToken;
+        store.dispatch(user::UpdateUserData{simulator::seededProfile(false, studentToken)});
 
         // The teacher starts the class, then the student joins through the client's own connection.
-        teacher = std::make_unique<socketio::Client>(QUrl(simulator::origin()),
-                                                     Json{{"secret_token", teacherToken.toStdString()}});
+        teacher = simulator::connectParticipant(world.teacherToken);
+        ASSERT_NE(teacher, nullptr);
         for (const char* event : {"chat_msg_from_server", "question_msg_sent_from_server"}) {
             teacher->on(QString::fromLatin1(event), [this, event](const Json& arguments, const socketio::Ack&) {
                 teacherReceived.push_back({event, arguments.at(0)});
             });
         }
-        QSignalSpy connected(teacher.get(), &socketio::Client::connectedToServer);
-        teacher->connect();
-        ASSERT_TRUE(connected.wait(waitMs));
-        bool joined = false;
-        teacher->emitEvent("join_room",
-                           {{"roomId", roomId.toStdString()},
-                            {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
-                           [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+        ASSERT_TRUE(simulator::joinRoom(*teacher, roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
 
         mainsocket::initializeSocketConnections(store, roomId, studentToken);
         ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs));

@@ -9,6 +9,7 @@
 #include "pages/common/livestream/state/preview_actions.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
+#include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
@@ -30,20 +31,13 @@ protected:
     void SetUp() override {
         fakePlatform().reset();
         simulator::useSimulatorSettings();
-        simulator::reset();
-        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
-        lecture = upcoming.data.data.ongoing.front();
+        const auto world = simulator::startLiveClassWorld();
+        ASSERT_FALSE(world.weekly.ongoing.isEmpty());
+        teacherToken = world.teacherToken;
+        studentToken = world.studentToken;
+        lecture = world.ongoing();
 
-        LoginResponseModelResult student;
-        student.id = QStringLiteral("1043");
-        student.name = QStringLiteral("Aarav Mehta");
-        student.email = QString::fromLatin1(simulator::studentEmail);
-        student.token = studentToken;
-        student.userType = 0;
-        store.dispatch(user::UpdateUserData{student});
+        store.dispatch(user::UpdateUserData{simulator::seededProfile(false, studentToken)});
     }
 
     void TearDown() override {
@@ -62,12 +56,7 @@ protected:
         QSignalSpy connected(teacher, &socketio::Client::connectedToServer);
         teacher->connect();
         ASSERT_TRUE(connected.wait(waitMs));
-        bool joined = false;
-        teacher->emitEvent("join_room",
-                           {{"roomId", lecture.roomId.toStdString()},
-                            {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
-                           [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+        ASSERT_TRUE(simulator::joinRoom(*teacher, lecture.roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
     }
 
     // The student opens the preview and joins, through the client's own connection.

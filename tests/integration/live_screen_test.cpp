@@ -4,8 +4,6 @@
 // side columns come back fresh. A screen that is not opened on a join, a student with teacher controls, a
 // grant for the wrong viewer, a reload on a repeated status or a video page rebuilt by the toggle fails here.
 
-#include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/my_app.h"
 #include "base/navigation.h"
 #include "components/webview/webview_window.h"
@@ -20,6 +18,7 @@
 #include "pages/common/livestream/state/preview_actions.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
+#include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
@@ -44,13 +43,9 @@ protected:
     void SetUp() override {
         fakePlatform().reset();
         simulator::useSimulatorSettings();
-        simulator::reset();
-        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        const auto upcoming =
-            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
-        lecture = upcoming.data.data.ongoing.front();
+        world = simulator::startLiveClassWorld();
+        ASSERT_FALSE(world.weekly.ongoing.isEmpty());
+        lecture = world.ongoing();
         app = std::make_unique<MyApp>();
         app->resize(1366, 768);
         app->show();
@@ -64,29 +59,17 @@ protected:
     }
 
     void signInApp(bool asTeacher) {
-        LoginResponseModelResult profile;
-        profile.id = asTeacher ? QStringLiteral("17") : QStringLiteral("1043");
-        profile.name = asTeacher ? QStringLiteral("Rajesh Verma") : QStringLiteral("Aarav Mehta");
-        profile.email = QString::fromLatin1(asTeacher ? simulator::teacherEmail : simulator::studentEmail);
+        LoginResponseModelResult profile =
+            simulator::seededProfile(asTeacher, asTeacher ? world.teacherToken : world.studentToken);
         profile.mobile = QStringLiteral("9876543210");
-        profile.token = asTeacher ? teacherToken : studentToken;
-        profile.userType = asTeacher ? 1 : 0;
         app->store().dispatch(user::UpdateUserData{profile});
     }
 
     // The teacher's side as a bare client, so the class is running when the application joins.
     void teacherStartsClass() {
-        other = std::make_unique<socketio::Client>(QUrl(simulator::origin()),
-                                                   socketio::OrderedJson{{"secret_token", teacherToken.toStdString()}});
-        QSignalSpy connected(other.get(), &socketio::Client::connectedToServer);
-        other->connect();
-        ASSERT_TRUE(connected.wait(waitMs));
-        bool joined = false;
-        other->emitEvent("join_room",
-                         {{"roomId", lecture.roomId.toStdString()},
-                          {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
-                         [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+        other = simulator::connectParticipant(world.teacherToken);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(simulator::joinRoom(*other, lecture.roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
     }
 
     // Loads the class as the preview does and joins; the frame opens the live screen on the join.
@@ -118,8 +101,7 @@ protected:
         return count;
     }
 
-    QString teacherToken;
-    QString studentToken;
+    simulator::LiveClassWorld world;
     AllLecturesForCourseResponseModelData lecture;
     std::unique_ptr<MyApp> app;
     std::unique_ptr<socketio::Client> other;

@@ -21,6 +21,7 @@
 #include "pages/home/home_screen.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
+#include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
@@ -70,13 +71,11 @@ protected:
     void SetUp() override {
         fakePlatform().reset();
         simulator::useSimulatorSettings();
-        simulator::reset();
-        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        const auto upcoming =
-            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-        ASSERT_FALSE(upcoming.data.data.ongoing.isEmpty());
-        lecture = upcoming.data.data.ongoing.front();
+        const auto world = simulator::startLiveClassWorld();
+        ASSERT_FALSE(world.weekly.ongoing.isEmpty());
+        teacherToken = world.teacherToken;
+        studentToken = world.studentToken;
+        lecture = world.ongoing();
         app = std::make_unique<MyApp>();
         app->resize(1280, 800);
         app->show();
@@ -91,11 +90,7 @@ protected:
 
     // The application signs in as the student or the teacher; `userType` may differ from the account's.
     void signInApp(bool asTeacher, qint64 userType) {
-        LoginResponseModelResult profile;
-        profile.id = asTeacher ? QStringLiteral("17") : QStringLiteral("1043");
-        profile.name = asTeacher ? QStringLiteral("Rajesh Verma") : QStringLiteral("Aarav Mehta");
-        profile.email = QString::fromLatin1(asTeacher ? simulator::teacherEmail : simulator::studentEmail);
-        profile.token = asTeacher ? teacherToken : studentToken;
+        LoginResponseModelResult profile = simulator::seededProfile(asTeacher, asTeacher ? teacherToken : studentToken);
         profile.userType = userType;
         app->store().dispatch(user::UpdateUserData{profile});
     }
@@ -113,11 +108,7 @@ protected:
         QSignalSpy connected(other.socket.get(), &socketio::Client::connectedToServer);
         other.socket->connect();
         ASSERT_TRUE(connected.wait(waitMs));
-        bool joined = false;
-        other.socket->emitEvent(
-            "join_room", {{"roomId", lecture.roomId.toStdString()}, {"peerDetails", Json::object()}},
-            [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+        ASSERT_TRUE(simulator::joinRoom(*other.socket, lecture.roomId, Json::object()));
     }
 
     // The application previews and joins the class; a stand-in for the preview, with the live screen the frame opens over it.

@@ -19,6 +19,7 @@
 #include "pages/home/student_home_screen.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
+#include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
@@ -45,21 +46,14 @@ protected:
     void SetUp() override {
         fakePlatform().reset();
         simulator::useSimulatorSettings();
-        simulator::reset();
-        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        const auto upcoming =
-            runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-        weekly = upcoming.data.data;
+        const auto world = simulator::startLiveClassWorld();
+        teacherToken = world.teacherToken;
+        studentToken = world.studentToken;
+        weekly = world.weekly;
         ASSERT_FALSE(weekly.ongoing.isEmpty());
         ASSERT_FALSE(weekly.today.isEmpty());
         simulator::reset();
-
-        student.id = QStringLiteral("1043");
-        student.name = QStringLiteral("Aarav Mehta");
-        student.email = QString::fromLatin1(simulator::studentEmail);
-        student.token = studentToken;
-        student.userType = 0;
+        student = simulator::seededProfile(false, studentToken);
     }
     void TearDown() override {
         mainsocket::_disconnectPreviousSocket();
@@ -93,12 +87,7 @@ protected:
         QSignalSpy connected(teacher, &socketio::Client::connectedToServer);
         teacher->connect();
         ASSERT_TRUE(connected.wait(waitMs));
-        bool joined = false;
-        teacher->emitEvent("join_room",
-                           {{"roomId", roomId.toStdString()},
-                            {"peerDetails", {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}}},
-                           [&](const Json& arguments) { joined = arguments.at(0).value("success", false); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return joined; }, waitMs));
+        ASSERT_TRUE(simulator::joinRoom(*teacher, roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
     }
 
     static qsizetype requestsTo(const QString& path) {

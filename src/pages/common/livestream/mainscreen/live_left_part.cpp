@@ -1,7 +1,6 @@
 #include "pages/common/livestream/mainscreen/live_left_part.h"
 
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
-#include "pages/common/livestream/mainscreen/chat/live_message_field.h"
 #include "pages/common/livestream/mainscreen/chat/live_question.h"
 #include "pages/common/livestream/mainscreen/poll/live_poll_result.h"
 #include "pages/common/livestream/mainscreen/poll/middle_widget.h"

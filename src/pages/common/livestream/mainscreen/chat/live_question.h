@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pages/common/livestream/mainscreen/chat/live_message_field.h"
 #include "store/app_state.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class LiveMessageField;
 class LiveMessageList;
 class QLineEdit;
 class QVBoxLayout;

@@ -1,13 +1,14 @@
 #include "pages/common/livestream/mainscreen/poll/poll_options.h"
 
+#include "data/hardcoded/hardcoded_data.h"
+
 #include <algorithm>
 
 QList<DropdownEntry> pollList() {
-    return {
-        {QStringLiteral("poll"), QStringLiteral("Poll")},
-        {QStringLiteral("mcq"), QStringLiteral("MCQ")},
-        {QStringLiteral("tf"), QStringLiteral("True/False")},
-    };
+    QList<DropdownEntry> entries;
+    for (const ChapterTopicModel& kind : hardcoded::pollList())
+        entries.append({kind.id, kind.name});
+    return entries;
 }
 
 QList<QString> optionLetters(qint64 n) {

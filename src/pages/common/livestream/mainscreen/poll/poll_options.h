@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// The kinds a teacher can ask, in the order offered: the value sent and the label shown.
+// The kinds a teacher can ask (the built-in poll kinds) as dropdown entries: the value sent and the label shown.
 QList<DropdownEntry> pollList();
 
 // The first n capital letters from "A", at most "J"; none for n below 1.
