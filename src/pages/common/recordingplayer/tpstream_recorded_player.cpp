@@ -9,6 +9,7 @@
 TPStreamRecordedPlayer::TPStreamRecordedPlayer(const QString& playbackUrl, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("TPStreamRecordedPlayer"));
     m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(12, 12, 12, 12);
     m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
     m_stack->addWidget(m_waiting);
     setPlaybackUrl(playbackUrl);
