@@ -14,6 +14,7 @@
 #include "config/settings.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/schedule_class_mobile_box.h"
 #include "utils/filebox/file_box_component.h"
@@ -246,7 +247,7 @@ TEST_F(UpcomingClassesTest, PressesOpenRecordingPreviewOrScheduleForm) {
         QString opened; // accessible name of the page pushed; "" for none
     };
     const Row rows[] = {
-        {"FINISHED", false, "Recording"},
+        {"FINISHED", false, "Live class recording"},
         {"ONGOING", false, "Live class preview"},
         {"SCHEDULED", true, "Live class preview"},
         {"NOT_CONDUCTED", true, ""},
@@ -266,6 +267,9 @@ TEST_F(UpcomingClassesTest, PressesOpenRecordingPreviewOrScheduleForm) {
         EXPECT_EQ(top()->accessibleName(), row.opened);
         if (auto* preview = qobject_cast<LiveClassPreviewScreen*>(top())) {
             EXPECT_EQ(preview->panel()->roomId(), lectureOf(row.status).roomId);
+        }
+        if (auto* player = qobject_cast<RecordingPlayerDesktopScreen*>(top())) {
+            EXPECT_EQ(player->classId(), QString::number(lectureOf(row.status).id));
         }
     }
 

@@ -10,6 +10,8 @@
 #include "components/webview/webview_window.h"
 #include "pages/examportal/exam_portal_actions.h"
 #include "pages/examportal/exam_portal_player.h"
+#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
+#include "pages/common/recordingplayer/tpstream_recorded_player.h"
 #include "store/app_state.h"
 #include "support/qt_printers.h"
 #include "support/simulator.h"
@@ -244,6 +246,25 @@ TEST_F(WebviewTest, PlayerPanelShowsItsFirstPageOnceLoadedAndKeepsIt) {
     QPointer<QWebEngineView> view = shown;
     navigator->pushAndRemoveUntil(new QWidget);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, pageMs));
+}
+
+// The live class recording player loads the video service's page of the grant it asked for.
+TEST_F(WebviewTest, RecordingPlayerLoadsTheGrantedPlayerPage) {
+    LoginResponseModelResult profile;
+    profile.id = QStringLiteral("1043");
+    profile.email = QString::fromLatin1(simulator::studentEmail);
+    profile.mobile = QStringLiteral("9876543210");
+    profile.token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
+    store->dispatch(user::UpdateUserData{profile});
+    auto* screen = showPanel(new RecordingPlayerDesktopScreen(*store, QStringLiteral("101")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->player()->webview() && screen->player()->webview()->isLoaded(); },
+                                pageMs));
+    QWebEngineView* shown = engineView(screen->player()->webview());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    const QString playbackUrl = store->state().recordingPlayerAppState.videoResponse.playbackUrl;
+    EXPECT_FALSE(playbackUrl.isEmpty());
+    EXPECT_EQ(shown->url(), QUrl(playbackUrl));
 }
 
 } // namespace

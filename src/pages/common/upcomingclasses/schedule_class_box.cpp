@@ -5,6 +5,7 @@
 #include "components/card/elided_label.h"
 #include "components/placeholder_page.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
+#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 
@@ -40,13 +41,13 @@ QLabel* clampedLabel(const QString& text, int lines, const char* objectName, QWi
 } // namespace
 
 void openUpcomingClass(QWidget* context, const AllLecturesForCourseResponseModelData& lecture) {
-    if (lecture.classStatus == QLatin1String("FINISHED")) {
-        pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Recording")));
-        return;
-    }
     AppStore* store = appStore(context);
     if (!store)
         return;
+    if (lecture.classStatus == QLatin1String("FINISHED")) {
+        pushWithoutAnimation(context, new RecordingPlayerDesktopScreen(*store, QString::number(lecture.id)));
+        return;
+    }
     pushWithoutAnimation(context, new LiveClassPreviewScreen(*store, lecture.roomId));
 }
 
