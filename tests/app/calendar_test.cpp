@@ -233,7 +233,6 @@ TEST_F(CalendarColumnTest, MarksEachDayWithItsNumberOfClasses) {
     EXPECT_TRUE(hasMarker(15));
     EXPECT_TRUE(hasMarker(20));
     EXPECT_FALSE(hasMarker(16));
-    app->grab().save(QStringLiteral("/tmp/shots/calendar-screen-student.png"));
 }
 
 TEST_F(CalendarColumnTest, ShowsOnlyDaysFromOctober2010ToMarch2030) {
@@ -259,7 +258,6 @@ TEST_F(CalendarColumnTest, TappingADayListsItsClassesInOrderAndTappingItAgainCha
     EXPECT_EQ(state().focusedDay, dayKey(QDate(2024, 3, 15)));
     EXPECT_EQ(listedTitles(), (QStringList{"Kinematics (Lecture 1)", "Optics (Lecture 4)"}));
     EXPECT_FALSE(column->noEventsLabel()->isVisible());
-    app->grab().save(QStringLiteral("/tmp/shots/calendar-day-tapped.png"));
 
     // A day without classes empties the list.
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellOf(16));
@@ -350,7 +348,6 @@ TEST_F(CalendarColumnTest, TimetableButtonsPerRoleAndTheUpcomingPanelOnlyOnWideW
         EXPECT_EQ(column->viewButton()->text(), QStringLiteral("View Time Table"));
         EXPECT_EQ(column->viewButton()->minimumSize(), row.buttonMinimum);
         EXPECT_EQ(screen->upcomingPanel() != nullptr && screen->upcomingPanel()->isVisible(), row.panel);
-        app->grab().save(QStringLiteral("/tmp/shots/calendar-screen-%1-%2.png").arg(row.userType).arg(row.width));
     }
 }
 

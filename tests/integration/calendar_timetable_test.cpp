@@ -23,6 +23,7 @@
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -62,6 +63,13 @@ std::vector<std::string> partsOf(const nlohmann::json& request) {
 
 class CalendarTimetableTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        QFile style(QStringLiteral(":/style.qss"));
+        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    }
+    static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
+
     void SetUp() override {
         simulator::useSimulatorSettings();
         simulator::reset();
@@ -175,7 +183,6 @@ TEST_F(CalendarTimetableTest, UploadSendsEveryPickedFileAsOneFormAndClosesOnSucc
     popup->pickedFileList()->selectButton()->click();
     EXPECT_EQ(popup->pickedFiles(), (QList<UploadFile>{first, second}));
     EXPECT_EQ(popup->pickedFileList()->names(), (QStringList{first.name, second.name}));
-    window->grab().save(QStringLiteral("/tmp/shots/calendar-timetable-upload.png"));
 
     QTest::mouseClick(popup->uploadButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForToast(QStringLiteral("Timetable uploaded successfully"), ToastKind::success));
@@ -244,6 +251,25 @@ TEST_F(CalendarTimetableTest, UploadOutcomesTellTheirToastAndWhetherThePopupStay
     }
 }
 
+TEST_F(CalendarTimetableTest, AnUploadAnswerForAClosedPopupIsDropped) {
+    signIn(true);
+    const QString path = QStringLiteral("/generic/upload-timetable");
+    simulator::override({"POST", path, 200, {}, nlohmann::json{{"status", true}}, false, 0, 200});
+    QPointer<TimetableUpload> popup = openUpload();
+    QTest::mouseClick(popup->uploadButton(), Qt::LeftButton);
+    ASSERT_TRUE(popup->isUploading());
+    closeOverlay(popup);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(popup.isNull());
+
+    // A second upload with the same delay, sent later, is answered after the first.
+    const UploadResult later = runTask(sendMultipart(timetableUploadForm({}), token));
+    EXPECT_EQ(later.outcome, UploadResult::Outcome::Success);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requestsTo(path.toStdString()).size(), 2u);
+    EXPECT_TRUE(window->findChildren<Toast*>().isEmpty());
+}
+
 TEST_F(CalendarTimetableTest, ViewListsEveryTimetableInOrderWithDeleteOnlyForTeachers) {
     for (const bool teacher : {true, false}) {
         SCOPED_TRACE(teacher ? "teacher" : "student");
@@ -260,8 +286,6 @@ TEST_F(CalendarTimetableTest, ViewListsEveryTimetableInOrderWithDeleteOnlyForTea
             EXPECT_EQ(view->viewers()[i]->height(), ViewTimetable::viewerHeight);
         }
         EXPECT_FALSE(view->emptyLabel()->isVisible());
-        window->grab().save(QStringLiteral("/tmp/shots/calendar-view-timetable-%1.png")
-                                .arg(teacher ? QStringLiteral("teacher") : QStringLiteral("student")));
         EXPECT_EQ(requestsTo("/generic/get-all-timetable").back()["headers"].value("authorization", ""),
                   token.toStdString());
     }
@@ -314,8 +338,6 @@ TEST_F(CalendarTimetableTest, DeleteAsksSendsTheRequestAndClosesBothDialogs) {
         QPointer<DeleteTimeTablePopup> confirm = window->findChild<DeleteTimeTablePopup*>();
         ASSERT_TRUE(confirm);
         EXPECT_EQ(confirm->id(), 501);
-        if (row.toast.contains(QStringLiteral("Deleted")))
-            window->grab().save(QStringLiteral("/tmp/shots/calendar-delete-timetable.png"));
 
         // "No" closes only the confirmation.
         QTest::mouseClick(confirm->noButton(), Qt::LeftButton);

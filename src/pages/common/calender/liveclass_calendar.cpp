@@ -49,8 +49,9 @@ void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect disc(rect.center().x() - markerSize / 2, rect.bottom() - markerSize - 1, markerSize, markerSize);
-    painter->setPen(Qt::NoPen);
+    const QRect disc(rect.center().x() - markerSize / 2, rect.bottom() - markerSize - 3, markerSize, markerSize);
+    // The white rim keeps the disc visible on the selected day's blue.
+    painter->setPen(QPen(Qt::white, 1));
     painter->setBrush(QColor(0x3C, 0x8D, 0xBC));
     painter->drawEllipse(disc);
     QFont font = painter->font();
@@ -169,7 +170,7 @@ LiveclassCalendar::LiveclassCalendar(AppStore& store, CalendarStore& calendarSto
     buttons->addStretch(1);
 
     m_calendar = new MarkedCalendar(this);
-    m_calendar->setMinimumHeight(320);
+    m_calendar->setMinimumHeight(440);
     connect(m_calendar, &QCalendarWidget::clicked, this, &LiveclassCalendar::tapDay);
     connect(m_calendar, &QCalendarWidget::activated, this, &LiveclassCalendar::tapDay);
     connect(m_calendar, &MarkedCalendar::dayLongPressed, this, &LiveclassCalendar::longPressDay);
