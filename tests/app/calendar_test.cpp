@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -233,6 +234,32 @@ TEST_F(CalendarColumnTest, MarksEachDayWithItsNumberOfClasses) {
     EXPECT_TRUE(hasMarker(15));
     EXPECT_TRUE(hasMarker(20));
     EXPECT_FALSE(hasMarker(16));
+}
+
+// Each cell of the grid maps to the day Qt shows in it, whatever week day the month starts on.
+TEST_F(CalendarColumnTest, EveryCellMapsToTheDayItShows) {
+    open(0);
+    MarkedCalendar* calendar = column->calendar();
+    QTableView* view = calendar->dayView();
+    // April 2024 starts on the first column, March 2024 on a Friday; September 2024 with Sunday first.
+    for (const auto& [year, month, firstDay] : {std::tuple{2024, 4, Qt::Monday}, std::tuple{2024, 3, Qt::Monday},
+                                               std::tuple{2024, 9, Qt::Sunday}}) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(year).arg(month).toStdString());
+        calendar->setFirstDayOfWeek(firstDay);
+        calendar->setCurrentPage(year, month);
+        EXPECT_FALSE(calendar->dateAt(view->model()->index(0, 3)).isValid());
+        for (int row = 1; row < view->model()->rowCount(); ++row) {
+            for (int col = 0; col < view->model()->columnCount(); ++col) {
+                const QModelIndex index = view->model()->index(row, col);
+                const QDate date = calendar->dateAt(index);
+                ASSERT_TRUE(date.isValid());
+                EXPECT_EQ(QString::number(date.day()), index.data().toString()) << row << "," << col;
+                EXPECT_EQ(date.dayOfWeek(), (int(firstDay) - 1 + col) % 7 + 1);
+            }
+        }
+        // The first of the month is in the first week row unless that would show no earlier day.
+        EXPECT_LT(calendar->dateAt(view->model()->index(1, 0)), QDate(year, month, 1));
+    }
 }
 
 TEST_F(CalendarColumnTest, ShowsOnlyDaysFromOctober2010ToMarch2030) {

@@ -63,22 +63,16 @@ void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
 }
 
 QDate MarkedCalendar::dateAt(const QModelIndex& cell) const {
-    // Row 0 holds the names of the week days; the first cell reading "1" is the first of the shown month
-    // (the days of the month before are all later than the 21st).
-    if (!m_view || !cell.isValid() || cell.row() == 0)
+    // The grid's layout: row 0 holds the names of the week days; the first of the shown month sits in
+    // row 1 under its week day, or in row 2 when it falls on the first column, so that at least one day
+    // of the month before is always shown.
+    if (!cell.isValid() || cell.row() == 0)
         return {};
-    const QAbstractItemModel* model = m_view->model();
-    const int columns = model->columnCount();
-    for (int row = 1; row < model->rowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (model->index(row, column).data().toInt() != 1)
-                continue;
-            const int offset = (cell.row() - row) * columns + (cell.column() - column);
-            const QDate date = QDate(yearShown(), monthShown(), 1).addDays(offset);
-            return date >= minimumDate() && date <= maximumDate() ? date : QDate();
-        }
-    }
-    return {};
+    const QDate first(yearShown(), monthShown(), 1);
+    const int firstColumn = (first.dayOfWeek() - int(firstDayOfWeek()) + 7) % 7;
+    const int firstRow = firstColumn == 0 ? 2 : 1;
+    const QDate date = first.addDays((cell.row() - firstRow) * 7 + (cell.column() - firstColumn));
+    return date >= minimumDate() && date <= maximumDate() ? date : QDate();
 }
 
 bool MarkedCalendar::eventFilter(QObject* watched, QEvent* event) {
