@@ -3,6 +3,7 @@
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
 #include "components/placeholder_page.h"
+#include "pages/common/calender/calendar_screen.h"
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
 
@@ -19,8 +20,8 @@ QWidget* homeDestination(const LoginResponseModelResult& profile) {
     return new HomeScreen(profile);
 }
 
-QWidget* calendarDestination() {
-    return new PlaceholderPage(QStringLiteral("Calendar"));
+QWidget* calendarDestination(AppStore& store) {
+    return new CalendarScreen(store);
 }
 
 QWidget* myCoursesDestination() {

@@ -4,13 +4,14 @@
 // built.
 
 #include "apiservices/models/login/login_response_model_result.h"
+#include "store/app_state.h"
 
 class QWidget;
 
 namespace navbar {
 
 QWidget* homeDestination(const LoginResponseModelResult& profile);
-QWidget* calendarDestination();
+QWidget* calendarDestination(AppStore& store);
 QWidget* myCoursesDestination();
 QWidget* assignmentsDestination();
 QWidget* libraryDestination();

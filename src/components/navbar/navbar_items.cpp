@@ -22,12 +22,14 @@ NavItem item(const char* name, const char* icon, const char* displayName, NavTar
     return {QString::fromLatin1(name), QString::fromLatin1(icon), QString::fromLatin1(displayName), target};
 }
 
-QWidget* destination(NavTarget target, const LoginResponseModelResult& profile) {
+QWidget* destination(NavTarget target, const LoginResponseModelResult& profile, AppStore* store) {
     switch (target) {
     case NavTarget::Home:
         return homeDestination(profile);
     case NavTarget::Calendar:
-        return calendarDestination();
+        if (store)
+            return calendarDestination(*store);
+        break;
     case NavTarget::MyCourses:
         return myCoursesDestination();
     case NavTarget::Assignments:
@@ -114,7 +116,7 @@ void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModel
         mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
         store->dispatch(UpdateSelectedButton{item.name});
     }
-    pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(destination(item.target, profile)));
+    pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(destination(item.target, profile, store)));
 }
 
 QCoro::Task<> handleLogout(QPointer<QWidget> context) {

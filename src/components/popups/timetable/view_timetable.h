@@ -1,0 +1,58 @@
+#pragma once
+
+#include "apiservices/models/assignment/time_table_models.h"
+#include "store/app_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+
+class PdfTimeTable;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+// The dialog "VESK Time Table": every uploaded timetable, one under the other, each in a PdfTimeTable;
+// "There is no time table available" when there is none. It loads the list once, when first shown. A
+// teacher's delete button on a viewer opens the delete confirmation, which closes this dialog too.
+class ViewTimetable final : public QFrame {
+    Q_OBJECT
+public:
+    explicit ViewTimetable(AppStore& store, QWidget* parent = nullptr);
+
+    const QList<TimeTableDataModel>& timetables() const { return m_timetables; }
+    void setTimetables(QList<TimeTableDataModel> timetables);
+    QList<PdfTimeTable*> viewers() const { return m_viewers; }
+    QLabel* emptyLabel() const { return m_empty; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QToolButton* closeButton() const { return m_close; }
+    // True from the first showing until the list's answer (or failure) has arrived.
+    bool isLoading() const { return m_loading; }
+
+    QSize sizeHint() const override;
+
+    static constexpr int contentHeight = 800;
+    static constexpr int viewerHeight = 800;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void openDeleteConfirmation(qint64 id);
+
+    QPointer<AppStore> m_store;
+    QList<TimeTableDataModel> m_timetables;
+    QList<PdfTimeTable*> m_viewers;
+    QToolButton* m_close;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_list;
+    QLabel* m_empty;
+    friend QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization);
+    bool m_requested = false;
+    bool m_loading = false;
+};
+
+// Loads every uploaded timetable into `view`; any status other than 200, or a failure, leaves it empty.
+QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization);
