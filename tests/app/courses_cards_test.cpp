@@ -197,7 +197,7 @@ TEST_F(CoursesCardsTest, DescriptionIsCutAfterThreeLines) {
     const QString shown = card->descriptionLabel()->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LT(shown.size(), longText.size());
-    EXPECT_LE(card->descriptionLabel()->height(), card->descriptionLabel()->fontMetrics().lineSpacing() * 3 + 2);
+    EXPECT_LE(card->descriptionLabel()->height(), card->descriptionLabel()->fontMetrics().lineSpacing() * 3 + 4);
 }
 
 TEST_F(CoursesCardsTest, RecordingStripsNumberTheirTilesOrSayThereIsNone) {

@@ -28,7 +28,9 @@ void LinesLabel::setFullText(const QString& text) {
 }
 
 QSize LinesLabel::sizeHint() const {
-    return {0, fontMetrics().lineSpacing() * m_maxLines + contentsMargins().top() + contentsMargins().bottom()};
+    // A little room under the last line, which the label's text layout draws slightly lower than the font's
+    // line spacing alone would place it.
+    return {0, fontMetrics().lineSpacing() * m_maxLines + contentsMargins().top() + contentsMargins().bottom() + 4};
 }
 
 QSize LinesLabel::minimumSizeHint() const {
