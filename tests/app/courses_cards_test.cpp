@@ -198,6 +198,13 @@ TEST_F(CoursesCardsTest, DescriptionIsCutAfterThreeLines) {
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LT(shown.size(), longText.size());
     EXPECT_LE(card->descriptionLabel()->height(), card->descriptionLabel()->fontMetrics().lineSpacing() * 3 + 4);
+
+    // Short lines count as lines too.
+    card->descriptionLabel()->setFullText(QStringLiteral("one\ntwo\nthree\nfour\nfive"));
+    const QString lines = card->descriptionLabel()->text();
+    EXPECT_TRUE(lines.startsWith(QLatin1String("one\ntwo\n"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String("five"))) << lines.toStdString();
+    EXPECT_TRUE(lines.endsWith(QChar(0x2026))) << lines.toStdString();
 }
 
 TEST_F(CoursesCardsTest, RecordingStripsNumberTheirTilesOrSayThereIsNone) {

@@ -56,7 +56,10 @@ void LinesLabel::elide() {
         setText(m_fullText);
         return;
     }
-    QTextLayout layout(m_fullText, font());
+    // Line feeds break lines in the label; the layout that measures it needs them as line separators.
+    QString measured = m_fullText;
+    measured.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(measured, font());
     layout.beginLayout();
     QString shown;
     for (int line = 0; line < m_maxLines; ++line) {
@@ -67,8 +70,13 @@ void LinesLabel::elide() {
         const QString piece = m_fullText.mid(textLine.textStart(), textLine.textLength());
         const bool last = line == m_maxLines - 1;
         if (last && textLine.textStart() + textLine.textLength() < m_fullText.size()) {
-            shown += fontMetrics().elidedText(m_fullText.mid(textLine.textStart()).simplified(),
-                                              Qt::ElideRight, room);
+            // The rest cut to the room left; when the rest would fit (the line ended at a line break), the
+            // line itself is ended with the ellipsis to show that more follows.
+            QString cut = fontMetrics().elidedText(m_fullText.mid(textLine.textStart()).simplified(),
+                                                   Qt::ElideRight, room);
+            if (!cut.endsWith(QChar(0x2026)))
+                cut = fontMetrics().elidedText(piece.trimmed() + QChar(0x2026), Qt::ElideRight, room);
+            shown += cut;
             break;
         }
         shown += piece;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 // The frame of the catalogue screens: their scrolling content at the left and, on wide windows, the
 // upcoming-classes panel at the right. `firstShown` runs once, when the screen is first shown (opened).
 class CataloguePage : public QWidget {
@@ -24,7 +26,7 @@ private:
     void updateLayout();
 
     QWidget* m_upcoming;
-    class QScrollArea* m_scroll;
+    QScrollArea* m_scroll;
     QPointer<QWidget> m_window;
     bool m_shown = false;
 };
