@@ -192,6 +192,27 @@ TEST_F(CoursesTest, UnexpectedStatusEmptiesTheListsAndFailuresKeepThem) {
     }
 }
 
+TEST_F(CoursesTest, LateAnswerForALeftCourseIsDropped) {
+    simulator::Override slow;
+    slow.method = QStringLiteral("POST");
+    slow.path = QStringLiteral("/account/webservices/apis/chapters");
+    slow.status = 201;
+    slow.body = nlohmann::json{{"status", true}, {"response_message", "ok"},
+                               {"result", nlohmann::json::array({nlohmann::json{{"id", "2"}, {"name", "MECHANICS"}}})}};
+    slow.delayMs = 400;
+    simulator::override(slow);
+    MyCoursesStore store(mycourses::myCoursesReducer, MyCoursesAppState{});
+    auto physics = showTopicsForCourse(&store, context, course(QStringLiteral("Physics")));
+    runTask(showTopicsForCourse(&store, context, course(QStringLiteral("Class 11th"))));
+    const auto lectures = store.state().allLectures;
+    ASSERT_FALSE(lectures.isEmpty());
+    runTask(std::move(physics));
+    EXPECT_EQ(listRequests().size(), 2) << "both answers arrived";
+    EXPECT_EQ(store.state().selectedItem.name, QStringLiteral("Class 11th"));
+    EXPECT_EQ(store.state().allLectures, lectures);
+    EXPECT_TRUE(store.state().allTopicsForSelectedCourse.isEmpty());
+}
+
 TEST_F(CoursesTest, MyCoursesScreenLoadsOnceAndShowsChapters) {
     pushWithoutAnimation(context, MyCoursesScreen::getScreen(hardcoded::subjectCards().front()));
     MyCoursesScreen* screen = nullptr;
