@@ -3,7 +3,9 @@
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
 #include "components/placeholder_page.h"
+#include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/calender/calendar_screen.h"
+#include "pages/common/courses/my_courses_screen.h"
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
 
@@ -25,7 +27,7 @@ QWidget* calendarDestination(AppStore& store) {
 }
 
 QWidget* myCoursesDestination() {
-    return new PlaceholderPage(QStringLiteral("Courses"));
+    return MyCoursesScreen::getScreen(hardcoded::subjectCards().front());
 }
 
 QWidget* assignmentsDestination() {

@@ -1,6 +1,8 @@
 #include "pages/home/student_home_screen.h"
 
 #include "base/navigation.h"
+#include "pages/common/courses/my_courses_screen.h"
+#include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/student/dashboard/attendance/attendance_widget.h"
@@ -11,7 +13,9 @@ enum Key { Narrow, Wide, WideWithSidePanel };
 
 StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
     setAccessibleName(QStringLiteral("Student dashboard"));
-    addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
+    addPanel(DashboardPanel::MyCourses, new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
+                 pushWithoutAnimation(context, MyCoursesScreen::getScreen(course));
+             }));
     addPanel(DashboardPanel::UpcomingClasses,
              new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
     addPanel(DashboardPanel::UpcomingSession,

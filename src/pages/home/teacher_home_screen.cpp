@@ -1,6 +1,8 @@
 #include "pages/home/teacher_home_screen.h"
 
 #include "base/navigation.h"
+#include "pages/common/courses/my_courses_screen.h"
+#include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 
@@ -10,7 +12,9 @@ enum Key { Narrow, Wide };
 
 TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
     setAccessibleName(QStringLiteral("Teacher dashboard"));
-    addPanel(DashboardPanel::MyCourses, new DashboardPlaceholderPanel(QStringLiteral("My Courses"), 230));
+    addPanel(DashboardPanel::MyCourses, new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
+                 pushWithoutAnimation(context, MyCoursesScreen::getScreen(course));
+             }));
     addPanel(DashboardPanel::UpcomingClasses,
              new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
     addPanel(DashboardPanel::UpcomingSession,

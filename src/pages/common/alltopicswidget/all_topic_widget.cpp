@@ -1,0 +1,111 @@
+#include "pages/common/alltopicswidget/all_topic_widget.h"
+
+#include "apiservices/models/mycourses/my_courses_models.h"
+#include "apiservices/remote_data_source.h"
+#include "pages/common/courses/course_cards.h"
+#include "components/searchbox/search_box.h"
+#include "pages/common/lecture/searchable_grid_panel.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+namespace alltopics {
+
+AllTopicsWidgetAppState allTopicsReducer(const AllTopicsWidgetAppState& state, const AllTopicsWidgetAction& action) {
+    AllTopicsWidgetAppState next = state;
+    std::visit(
+        [&next](const auto& change) {
+            using A = std::decay_t<decltype(change)>;
+            if constexpr (std::is_same_v<A, UpdateAllSubjectTopicItem>)
+                next.allSubjectTopics = change.value;
+            else
+                next.filterSubjectTopics = change.value;
+        },
+        action);
+    return next;
+}
+
+} // namespace alltopics
+
+QCoro::Task<> showTopicsForSubject(QPointer<AllTopicsStore> store) {
+    if (!store)
+        co_return;
+    QList<VESKCardModel> cards;
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getAllTopicsForSubject({});
+        if (answer.response.statusCode == 201 && answer.data.status)
+            cards = topicCards(answer.data.result);
+    } catch (const std::exception& e) {
+        qDebug() << "The subject's topics could not be loaded:" << e.what();
+    }
+    if (!store)
+        co_return;
+    store->dispatch(alltopics::UpdateAllSubjectTopicItem{cards});
+    store->dispatch(alltopics::FilteredSubjectTopicItem{cards});
+}
+
+QCoro::Task<> initialFetchSubjectTopic(QPointer<AllTopicsStore> store) {
+    co_await showTopicsForSubject(store);
+}
+
+void filterWithQueryText(AllTopicsStore& store, const QString& text) {
+    const QString needle = text.toLower();
+    QList<VESKCardModel> kept;
+    for (const auto& topic : store.state().allSubjectTopics) {
+        if (topic.name.toLower().contains(needle))
+            kept.append(topic);
+    }
+    store.dispatch(alltopics::FilteredSubjectTopicItem{kept});
+}
+
+AllTopicWidget::AllTopicWidget(AllTopicsStore& store, const QString& title, VESKCard::OnPressed onPressed,
+                               QWidget* parent)
+    : QWidget(parent), m_store(&store), m_title(title), m_onPressed(std::move(onPressed)) {
+    setObjectName(QStringLiteral("allTopicWidget"));
+    setAccessibleName(title);
+    m_panel = new SearchableGridPanel(title,
+                                      [this](const QString& text) {
+                                          if (m_store)
+                                              filterWithQueryText(*m_store, text);
+                                      },
+                                      this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_panel);
+    if (isComingSoonTitle(title)) {
+        m_panel->showComingSoon(comingSoonImage(title));
+        return;
+    }
+    store.select(this, [](const AllTopicsWidgetAppState& s) { return s.filterSubjectTopics; },
+                 [this](const QList<VESKCardModel>& topics) { render(topics); });
+    // Topics that arrive after the user began typing are narrowed by what was typed.
+    store.select(this, [](const AllTopicsWidgetAppState& s) { return s.allSubjectTopics; },
+                 [this](const QList<VESKCardModel>&) {
+                     const QString typed = m_panel->searchField()->text();
+                     if (m_store && !typed.isEmpty())
+                         filterWithQueryText(*m_store, typed);
+                 });
+}
+
+QWidget* AllTopicWidget::getScreen(const QString& title, VESKCard::OnPressed onPressed) {
+    return getBaseScreen<AllTopicsWidgetAppState>(alltopics::allTopicsReducer, {},
+                                                  [title, onPressed](QWidget* holder) {
+                                                      return new AllTopicWidget(
+                                                          *findStore<AllTopicsWidgetAppState>(holder), title,
+                                                          onPressed, holder);
+                                                  });
+}
+
+void AllTopicWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_fetched) {
+        m_fetched = true;
+        initialFetchSubjectTopic(m_store);
+    }
+}
+
+void AllTopicWidget::render(const QList<VESKCardModel>& topics) {
+    m_panel->showCards(
+        m_cards.cardsFor(topics, [this](const VESKCardModel& topic) { return new VESKCard(topic, m_onPressed); }));
+}

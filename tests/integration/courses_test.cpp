@@ -1,0 +1,302 @@
+// The course, chapter, topic and all-topics loads against the simulator: which request each course name
+// sends (the keyword order decides), what each answer makes of the lists (an unexpected success status
+// empties them, a failed call keeps them), and that the screens load once, when opened, and never again on
+// a resize. A wrong keyword order, a 200 taken for the account service's 201, a failure that wipes what was
+// shown, or a screen that refetches on a resize fails here.
+
+#include "base/my_app.h"
+#include "base/navigation.h"
+#include "components/buildgridview/build_grid_view.h"
+#include "components/card/vesk_card.h"
+#include "components/searchbox/search_box.h"
+#include "data/hardcoded/hardcoded_data.h"
+#include "pages/common/alltopicswidget/all_topic_widget.h"
+#include "pages/common/courses/my_courses_actions.h"
+#include "pages/common/courses/my_courses_screen.h"
+#include "pages/common/courses/my_courses_widget.h"
+#include "pages/common/lecture/chapter_detail_screen.h"
+#include "pages/common/lecture/chapter_widgets.h"
+#include "pages/common/lecture/searchable_grid_panel.h"
+#include "pages/common/lecture/topic_lecture_screen.h"
+#include "pages/common/lecture/topic_or_lecture_widget.h"
+#include "support/fake_platform.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/simulator.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int waitMs = 5000;
+
+VESKCardModel course(const QString& name) {
+    return {QStringLiteral("9"), name, QStringLiteral("In Progress"), QString()};
+}
+
+class CoursesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakePlatform().reset();
+        simulator::useSimulatorSettings();
+        simulator::reset();
+        LoginResponseModelResult student;
+        student.id = QStringLiteral("1043");
+        student.name = QStringLiteral("Aarav Mehta");
+        student.email = QString::fromLatin1(simulator::studentEmail);
+        student.token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
+        student.userType = 0;
+        simulator::reset();
+        app = std::make_unique<MyApp>();
+        app->resize(1280, 800);
+        app->store().dispatch(user::UpdateUserData{student});
+        context = new QWidget;
+        app->navigator().push(context);
+        app->show();
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Requests to the catalogue, lecture and solo class lists since the last reset, as "METHOD path".
+    static QStringList listRequests() {
+        QStringList sent;
+        for (const auto& request : simulator::requests()) {
+            const QString path = QString::fromStdString(request["path"].get<std::string>());
+            if (path.startsWith(QLatin1String("/account/webservices/apis/")) || path.startsWith(QLatin1String("/lecture/")) ||
+                path.startsWith(QLatin1String("/solo-lecture/")))
+                sent << QString::fromStdString(request["method"].get<std::string>()) + QLatin1Char(' ') + path;
+        }
+        return sent;
+    }
+
+    std::unique_ptr<MyApp> app;
+    QWidget* context = nullptr;
+};
+
+TEST_F(CoursesTest, CourseNameChoosesTheRequestInKeywordOrder) {
+    struct Row {
+        QString name;
+        QString request; // "" when nothing is asked for
+        bool lectures;   // lecture cards expected
+        bool chapters;   // chapter cards expected
+    };
+    const Row rows[] = {
+        {"Class 12th", "GET /lecture/get-all-lecture/REGULARCLASS/Class_12", true, false},
+        {"Physics crash course", "GET /lecture/get-all-lecture/CRASHCOURSE/ALL", true, false},
+        {"Vesk foundation olympiad", "GET /lecture/get-all-lecture/REGULARCLASS/Foundation_Olympiad", true, false},
+        {"Class 11th", "GET /lecture/get-all-lecture/REGULARCLASS/Class_11", true, false},
+        {"Jee advanced mastery: top 500", "GET /lecture/get-all-lecture/REGULARCLASS/JEE_Advanced_Mastery_Top_500",
+         true, false},
+        {"General discussion", "GET /lecture/get-all-lecture/REGULARCLASS/General_Discussion", true, false},
+        {"Inpho / olympiads", "GET /solo-lecture/get-all-soloclassrooms", true, false},
+        {"Physics", "POST /account/webservices/apis/chapters", false, true},
+        {"Mathematics", "", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        simulator::reset();
+        MyCoursesStore store(mycourses::myCoursesReducer, MyCoursesAppState{});
+        runTask(showTopicsForCourse(&store, context, course(row.name)));
+        EXPECT_EQ(store.state().selectedItem.name, row.name);
+        EXPECT_EQ(listRequests(), row.request.isEmpty() ? QStringList() : QStringList{row.request});
+        EXPECT_EQ(!store.state().allLectures.isEmpty(), row.lectures);
+        EXPECT_EQ(!store.state().allTopicsForSelectedCourse.isEmpty(), row.chapters);
+        EXPECT_EQ(store.state().filteredTopicsForSelectedCourse, store.state().allTopicsForSelectedCourse);
+    }
+}
+
+TEST_F(CoursesTest, CardsCarryTheAnswersFields) {
+    MyCoursesStore store(mycourses::myCoursesReducer, MyCoursesAppState{});
+    runTask(showTopicsForCourse(&store, context, course(QStringLiteral("Physics"))));
+    const auto& chapters = store.state().allTopicsForSelectedCourse;
+    ASSERT_FALSE(chapters.isEmpty());
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        EXPECT_EQ(chapters[i].status, QString(hardcoded::defaultMentorName));
+        EXPECT_EQ(chapters[i].description, hardcoded::chapterDescription(i));
+        EXPECT_EQ(chapters[i].name.left(1), chapters[i].name.left(1).toUpper());
+        EXPECT_EQ(chapters[i].name.mid(1), chapters[i].name.mid(1).toLower());
+    }
+
+    runTask(showTopicsForCourse(&store, context, course(QStringLiteral("Class 11th"))));
+    ASSERT_FALSE(store.state().allLectures.isEmpty());
+    for (const auto& lecture : store.state().allLectures) {
+        EXPECT_EQ(lecture.classLevel, QStringLiteral("Class 11"));
+        EXPECT_EQ(lecture.id, lecture.roomId);
+        EXPECT_TRUE(lecture.name.startsWith(QLatin1String("Lecture "))) << lecture.name.toStdString();
+        EXPECT_TRUE(QDate::fromString(lecture.scheduledDate, QStringLiteral("dd/MM/yyyy")).isValid())
+            << lecture.scheduledDate.toStdString();
+    }
+}
+
+TEST_F(CoursesTest, UnexpectedStatusEmptiesTheListsAndFailuresKeepThem) {
+    struct Row {
+        QString course;
+        QString method;
+        QString path;
+        int status;
+        bool dropConnection;
+        bool keeps; // the lists shown before stay
+    };
+    const Row rows[] = {
+        {"Physics", "POST", "/account/webservices/apis/chapters", 200, false, false},
+        {"Physics", "POST", "/account/webservices/apis/chapters", 500, false, true},
+        {"Physics", "POST", "/account/webservices/apis/chapters", 0, true, true},
+        {"Class 11th", "GET", "/lecture/get-all-lecture/REGULARCLASS/Class_11", 201, false, false},
+        {"Class 11th", "GET", "/lecture/get-all-lecture/REGULARCLASS/Class_11", 202, false, false},
+        {"Class 11th", "GET", "/lecture/get-all-lecture/REGULARCLASS/Class_11", 404, false, true},
+        {"Inpho / olympiads", "GET", "/solo-lecture/get-all-soloclassrooms", 201, false, false},
+        {"Inpho / olympiads", "GET", "/solo-lecture/get-all-soloclassrooms", 0, true, true},
+    };
+    LectureCardModel shownLecture;
+    shownLecture.id = QStringLiteral("1");
+    shownLecture.name = QStringLiteral("Lecture 1");
+    const VESKCardModel shownChapter{QStringLiteral("2"), QStringLiteral("Mechanics"), {}, {}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE((row.course + QLatin1Char(' ') + QString::number(row.status)).toStdString());
+        simulator::reset();
+        simulator::Override answer;
+        answer.method = row.method;
+        answer.path = row.path;
+        answer.status = row.status ? row.status : 200;
+        answer.body = row.path.startsWith(QLatin1String("/account/webservices"))
+                          ? nlohmann::json{{"status", true}, {"response_message", "ok"},
+                                           {"result", nlohmann::json::array({nlohmann::json{{"id", "2"}, {"name", "MECHANICS"}}})}}
+                          : nlohmann::json{{"message", "ok"}, {"data", nlohmann::json::array()}};
+        answer.dropConnection = row.dropConnection;
+        simulator::override(answer);
+
+        MyCoursesAppState shown;
+        shown.allLectures = {shownLecture};
+        shown.allTopicsForSelectedCourse = {shownChapter};
+        shown.filteredTopicsForSelectedCourse = {shownChapter};
+        MyCoursesStore store(mycourses::myCoursesReducer, shown);
+        runTask(showTopicsForCourse(&store, context, course(row.course)));
+        // Qt Network may send a GET again on a new connection when the first one breaks.
+        const QStringList sent = listRequests();
+        ASSERT_FALSE(sent.isEmpty());
+        for (const QString& request : sent)
+            EXPECT_EQ(request, row.method + QLatin1Char(' ') + row.path);
+        EXPECT_EQ(store.state().allLectures, row.keeps ? shown.allLectures : QList<LectureCardModel>{});
+        EXPECT_EQ(store.state().allTopicsForSelectedCourse,
+                  row.keeps ? shown.allTopicsForSelectedCourse : QList<VESKCardModel>{});
+        EXPECT_EQ(store.state().filteredTopicsForSelectedCourse,
+                  row.keeps ? shown.filteredTopicsForSelectedCourse : QList<VESKCardModel>{});
+    }
+}
+
+TEST_F(CoursesTest, LateAnswerForALeftCourseIsDropped) {
+    simulator::Override slow;
+    slow.method = QStringLiteral("POST");
+    slow.path = QStringLiteral("/account/webservices/apis/chapters");
+    slow.status = 201;
+    slow.body = nlohmann::json{{"status", true}, {"response_message", "ok"},
+                               {"result", nlohmann::json::array({nlohmann::json{{"id", "2"}, {"name", "MECHANICS"}}})}};
+    slow.delayMs = 400;
+    simulator::override(slow);
+    MyCoursesStore store(mycourses::myCoursesReducer, MyCoursesAppState{});
+    auto physics = showTopicsForCourse(&store, context, course(QStringLiteral("Physics")));
+    runTask(showTopicsForCourse(&store, context, course(QStringLiteral("Class 11th"))));
+    const auto lectures = store.state().allLectures;
+    ASSERT_FALSE(lectures.isEmpty());
+    runTask(std::move(physics));
+    EXPECT_EQ(listRequests().size(), 2) << "both answers arrived";
+    EXPECT_EQ(store.state().selectedItem.name, QStringLiteral("Class 11th"));
+    EXPECT_EQ(store.state().allLectures, lectures);
+    EXPECT_TRUE(store.state().allTopicsForSelectedCourse.isEmpty());
+}
+
+TEST_F(CoursesTest, MyCoursesScreenLoadsOnceAndShowsChapters) {
+    pushWithoutAnimation(context, MyCoursesScreen::getScreen(hardcoded::subjectCards().front()));
+    MyCoursesScreen* screen = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = app->findChild<MyCoursesScreen*>();
+            return screen && screen->isVisible() &&
+                   !screen->topicsPanel()->panel()->grid()->itemWidgets().isEmpty();
+        },
+        waitMs));
+    EXPECT_EQ(screen->topicsPanel()->title(), QStringLiteral("My Courses (Physics)"));
+    EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/chapters"});
+    EXPECT_TRUE(screen->upcomingPanel()->isVisible());
+
+    app->resize(500, 800);
+    QTest::qWait(0);
+    app->resize(1280, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/chapters"}) << "a resize never refetches";
+
+    // Pressing a lecture course shows its lectures under its own title.
+    auto* crash = screen->courseStrip()->strip()->cards().front();
+    QTest::mouseClick(static_cast<VESKCard*>(crash)->viewDetailsButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return screen->topicsPanel()->title() == QStringLiteral("My Courses (Vesk champ crash course)") &&
+                     !screen->topicsPanel()->state().filteredLectureForSelectedCourse.isEmpty(); },
+        waitMs));
+    EXPECT_TRUE(qobject_cast<VESKLectureCard*>(screen->topicsPanel()->panel()->grid()->itemWidgets().front()));
+}
+
+TEST_F(CoursesTest, TopicWithoutLecturesShowsNoItems) {
+    simulator::Override answer;
+    answer.method = QStringLiteral("GET");
+    answer.path = QStringLiteral("/lecture/get-lecture-by-topic-name/5/regular");
+    answer.body = nlohmann::json{{"message", "ok"}, {"data", nlohmann::json::array()}};
+    simulator::override(answer);
+    const VESKCardModel topic{QStringLiteral("5"), QStringLiteral("Circular motion"), {}, {}};
+    pushWithoutAnimation(context, TopicLectureScreen::getScreen(topic, {topic}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listRequests().size() == 1; }, waitMs));
+    auto* screen = app->findChild<TopicLectureScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->lectures()->panel()->emptyLabel()->isVisible(); }, waitMs));
+    EXPECT_EQ(screen->lectures()->title(), QStringLiteral("Topic (Circular motion)"));
+    EXPECT_EQ(screen->lectures()->panel()->emptyLabel()->text(), QStringLiteral("No items"));
+}
+
+TEST_F(CoursesTest, ChapterScreenLoadsTopicsOfTheChosenChapter) {
+    const VESKCardModel mechanics{QStringLiteral("2"), QStringLiteral("Mechanics"), {}, {}};
+    const VESKCardModel optics{QStringLiteral("10"), QStringLiteral("Optics"), {}, {}};
+    pushWithoutAnimation(context, ChapterDetailScreen::getScreen(mechanics, {mechanics, optics}));
+    auto* screen = app->findChild<ChapterDetailScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->topics()->shownTopics().isEmpty(); }, waitMs));
+    for (const auto& topic : screen->topics()->shownTopics())
+        EXPECT_EQ(topic.status, QString(hardcoded::defaultMentorName));
+    const auto request = simulator::lastRequest();
+    EXPECT_EQ(request["path"], "/account/webservices/apis/topics/");
+    EXPECT_NE(simulator::bodyOf(request).indexOf("\"chapter_id\":\"2\""), -1) << simulator::bodyOf(request).data();
+}
+
+TEST_F(CoursesTest, AllTopicsLoadAndSearchInAnyCase) {
+    QWidget* panel = AllTopicWidget::getScreen(QStringLiteral("Physics"), {});
+    pushWithoutAnimation(context, panel);
+    auto* widget = app->findChild<AllTopicWidget*>();
+    ASSERT_NE(widget, nullptr);
+    auto* store = findStore<AllTopicsWidgetAppState>(widget);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->state().allSubjectTopics.isEmpty(); }, waitMs));
+    const auto all = store->state().allSubjectTopics;
+    EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/subject_wise_topics"});
+
+    QTest::keyClicks(widget->panel()->searchField(), QStringLiteral("MOTION"));
+    QCoreApplication::processEvents();
+    const auto kept = store->state().filterSubjectTopics;
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_LT(kept.size(), all.size());
+    for (const auto& topic : kept)
+        EXPECT_TRUE(topic.name.contains(QLatin1String("motion"), Qt::CaseInsensitive)) << topic.name.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget->panel()->grid()->itemWidgets().size(), kept.size());
+
+    widget->panel()->searchField()->selectAll();
+    QTest::keyClick(widget->panel()->searchField(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store->state().filterSubjectTopics, all);
+}
+
+} // namespace
