@@ -9,6 +9,7 @@
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/elided_label.h"
 #include "components/card/recording_strip.h"
+#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "components/placeholder_page.h"
@@ -231,7 +232,21 @@ TEST_F(CoursesCardsTest, RecordingStripsNumberTheirTilesOrSayThereIsNone) {
     EXPECT_EQ(app->navigator().depth(), depth + 1);
     auto* frame = qobject_cast<MainScaffold*>(app->navigator().top());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->content()->accessibleName(), QStringLiteral("Recording"));
+    auto* live = qobject_cast<RecordingPlayerDesktopScreen*>(frame->content());
+    ASSERT_NE(live, nullptr) << "any tile opens the class's recording player";
+    EXPECT_EQ(live->classId(), QStringLiteral("42"));
+
+    QList<SoloClassRoomRecordings> soloRecordings(2);
+    soloRecordings[0].soloClassRoomId = 7;
+    soloRecordings[1].soloClassRoomId = 9;
+    auto* solo = show(new SoloRecordingCardWidget(soloRecordings));
+    QTest::mouseClick(solo->tiles().at(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    frame = qobject_cast<MainScaffold*>(app->navigator().top());
+    ASSERT_NE(frame, nullptr);
+    auto* soloPlayer = qobject_cast<SoloRecordingDesktopPlayerScreen*>(frame->content());
+    ASSERT_NE(soloPlayer, nullptr) << "a solo tile opens the player of its own room";
+    EXPECT_EQ(soloPlayer->soloClassId(), QStringLiteral("9"));
 }
 
 TEST_F(CoursesCardsTest, CourseStripsShowTheirCardsOrNoItems) {

@@ -1,7 +1,7 @@
 #include "components/card/recording_strip.h"
 
 #include "base/navigation.h"
-#include "components/placeholder_page.h"
+#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,16 +79,25 @@ RecordingStrip::RecordingStrip(int count, std::function<void(int)> onPressed, QW
     setWidget(row);
 }
 
-// The recording players are opened as placeholders until they are built.
+// Any tile of a class opens the class's recording player; a solo tile opens the player of its own room.
 LectureRecordingCardWidget::LectureRecordingCardWidget(QString classId,
                                                        const QList<LiveClassRoomRecordings>& recordings,
                                                        QWidget* parent)
-    : RecordingStrip(int(recordings.size()),
-                     [this](int) { pushWithoutAnimation(this, new PlaceholderPage(QStringLiteral("Recording"))); },
-                     parent),
+    : RecordingStrip(
+          int(recordings.size()),
+          [this](int) {
+              if (AppStore* store = appStore(this))
+                  pushWithoutAnimation(this, new RecordingPlayerDesktopScreen(*store, m_classId));
+          },
+          parent),
       m_classId(std::move(classId)) {}
 
 SoloRecordingCardWidget::SoloRecordingCardWidget(const QList<SoloClassRoomRecordings>& recordings, QWidget* parent)
-    : RecordingStrip(int(recordings.size()),
-                     [this](int) { pushWithoutAnimation(this, new PlaceholderPage(QStringLiteral("Recording"))); },
-                     parent) {}
+    : RecordingStrip(
+          int(recordings.size()),
+          [this, recordings](int index) {
+              if (AppStore* store = appStore(this))
+                  pushWithoutAnimation(this, new SoloRecordingDesktopPlayerScreen(
+                                                 *store, QString::number(recordings[index].soloClassRoomId)));
+          },
+          parent) {}
