@@ -134,7 +134,11 @@ TEST_F(SoloClassDetailsScreenTest, OlympiadCourseOpensTheSoloClassWithItsDetails
     ASSERT_EQ(siblings.size(), shown.size());
     for (int i = 0; i < siblings.size(); ++i)
         EXPECT_EQ(lectureCard(siblings[i])->record(), shown[i]);
-    EXPECT_EQ(screen->siblings()->strip()->height(), 220);
+    // Each card is shown whole, "View Details" included, above the strip's scroll bar.
+    CardStrip* strip = screen->siblings()->strip();
+    QPushButton* viewDetails = lectureCard(siblings[0])->viewDetailsButton();
+    const QRect button(viewDetails->mapTo(strip->viewport(), QPoint(0, 0)), viewDetails->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), strip->viewport()->size()).contains(button));
 
     SoloDetailWidget* details = screen->details();
     EXPECT_EQ(details->heading()->title(), QStringLiteral("Details : ( ") + first->record().topicName +

@@ -10,6 +10,7 @@
 #include "utils/user_details.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +20,7 @@ QLabel* textLabel(const QString& text, const char* objectName, QWidget* parent) 
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setIndent(0);
     return label;
 }
 
@@ -32,7 +34,10 @@ SoloAlllectureWidget::SoloAlllectureWidget(QList<LectureCardModel> lectures, con
                           QStringLiteral(")");
     setAccessibleName(title);
     m_heading = new VESKHeading(title, this);
-    m_strip = new CardStrip(stripHeight, this);
+    // The card row's top and bottom margins, the card and the horizontal scroll bar under it.
+    const int rowMargins = 8;
+    m_strip = new CardStrip(VESKLectureCard::cardHeight + rowMargins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                            this);
     QList<QWidget*> cards;
     for (const LectureCardModel& lecture : std::as_const(m_lectures)) {
         cards.append(new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
@@ -51,7 +56,7 @@ SoloDetailWidget::SoloDetailWidget(AppStore& store, const SoloClassDetail& detai
     : QFrame(parent) {
     setObjectName(QStringLiteral("soloDetailWidget"));
     m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setContentsMargins(20, 16, 20, 20);
     m_column->setSpacing(8);
 
     m_heading = new VESKHeading(QString(), this);

@@ -18,14 +18,13 @@ class VESKHeading;
 
 // The sibling solo classes: "Solo Recording (<topic name>)" when opened by topic, "Solo Recording (all)"
 // otherwise, over a strip of lecture cards ("No items" when there are none). Pressing a card opens the
-// detail screen of that solo class, by topic, with the same siblings.
+// detail screen of that solo class, by topic, with the same siblings. The strip is as high as a whole
+// lecture card with its scroll bar, so every card's "View Details" can be reached.
 class SoloAlllectureWidget final : public QWidget {
     Q_OBJECT
 public:
     SoloAlllectureWidget(QList<LectureCardModel> lectures, const QString& topicName, bool byTopic,
                          QWidget* parent = nullptr);
-
-    static constexpr int stripHeight = 220;
 
     VESKHeading* heading() const { return m_heading; }
     CardStrip* strip() const { return m_strip; }
