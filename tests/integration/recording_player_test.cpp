@@ -8,6 +8,7 @@
 #include "base/my_app.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
+#include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
 #include "components/webview/webview_floating_window.h"
 #include "config/settings.h"
@@ -144,6 +145,12 @@ TEST_F(RecordingPlayerTest, LivePlayerShowsTheRecordAndAGrantWatermarkedForTheVi
         EXPECT_FALSE(detail->fileBox()->files().isEmpty());
         EXPECT_TRUE(detail->fileBox()->isVisible());
         EXPECT_FALSE(detail->noFilesLabel()->isVisible());
+        // The strip offers the recordings after the one playing, each opening this class's player.
+        auto* strip = qobject_cast<LectureRecordingCardWidget*>(detail->recordingStrip());
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->classId(), QStringLiteral("101"));
+        ASSERT_EQ(strip->tiles().size(), 1);
+        EXPECT_EQ(strip->tiles()[0]->text(), QStringLiteral("Recording-1"));
         EXPECT_TRUE(toasts(ToastKind::error).isEmpty());
         // Leaving through the navigation bar resets the player state.
         app->navigator().pop();
@@ -177,6 +184,33 @@ TEST_F(RecordingPlayerTest, SoloPlayerShowsTheSoloClassAndItsFirstRecording) {
     EXPECT_FALSE(detail->fileBox()->isVisible());
     EXPECT_TRUE(detail->noFilesLabel()->isVisible());
     EXPECT_EQ(detail->noFilesLabel()->text(), QStringLiteral("No Files"));
+
+    // Its second recording is offered beside the first; pressing it opens the player of this solo class.
+    auto* strip = qobject_cast<SoloRecordingCardWidget*>(detail->recordingStrip());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->tiles().size(), 1);
+    QTest::mouseClick(strip->tiles()[0], Qt::LeftButton);
+    SoloRecordingDesktopPlayerScreen* next = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            next = app->navigator().top()->findChild<SoloRecordingDesktopPlayerScreen*>();
+            return next && next != screen && requestsTo("/recording/view-solo-recording").size() == 2;
+        },
+        waitMs));
+    EXPECT_EQ(requestsTo("/recording/view-solo-recording")[1]["query"]["id"], "304");
+}
+
+// A class with a single recording offers no other: the strip says there is nothing.
+TEST_F(RecordingPlayerTest, SingleRecordingLeavesTheStripEmpty) {
+    signInApp(false, QString::fromLatin1(simulator::studentEmail), QString());
+    auto* screen = open<SoloRecordingDesktopPlayerScreen>(QStringLiteral("302"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->store().state().recordingPlayerAppState.accestId.isEmpty(); },
+                                waitMs));
+    ASSERT_EQ(app->store().state().recordingPlayerAppState.soloRecordedVideoData.soloClassRoomRecordings.size(), 1);
+    RecordingStrip* strip = screen->detail()->recordingStrip();
+    EXPECT_TRUE(strip->tiles().isEmpty());
+    ASSERT_NE(strip->emptyLabel(), nullptr);
+    EXPECT_EQ(strip->emptyLabel()->text(), QStringLiteral("No data available for this topic."));
 }
 
 // Failures of the record or the grant: what is asked, whether a toast says so, and that the player waits.

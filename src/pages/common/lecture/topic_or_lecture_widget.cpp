@@ -5,6 +5,7 @@
 #include "components/placeholder_page.h"
 #include "pages/common/lecture/chapter_detail_screen.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
+#include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 
 #include <QVBoxLayout>
 
@@ -78,11 +79,13 @@ QWidget* TopicOrLectureWidget::cardFor(const VESKCardModel& topic) {
 }
 
 QWidget* TopicOrLectureWidget::cardFor(const LectureCardModel& lecture) {
-    // The solo class and library lecture detail screens open as placeholders until they are built.
+    // The library lecture detail screen opens as a placeholder until it is built.
     return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
-        const bool solo = m_title.toLower().contains(QLatin1String("inpho"));
-        pushWithoutAnimation(this, new PlaceholderPage((solo ? QStringLiteral("Solo class detail: ")
-                                                             : QStringLiteral("Lecture detail: ")) +
-                                                       pressed.name));
+        if (m_title.toLower().contains(QLatin1String("inpho"))) {
+            pushWithoutAnimation(this, SoloClassDetailsScreen::getScreen(
+                                           pressed, false, m_state.filteredLectureForSelectedCourse));
+            return;
+        }
+        pushWithoutAnimation(this, new PlaceholderPage(QStringLiteral("Lecture detail: ") + pressed.name));
     });
 }

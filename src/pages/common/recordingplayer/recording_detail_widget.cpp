@@ -1,7 +1,8 @@
 #include "pages/common/recordingplayer/recording_detail_widget.h"
 
+#include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
-#include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/user_details.h"
 
@@ -41,10 +42,7 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
     column->addWidget(m_description);
 
     column->addWidget(textLabel(QStringLiteral("Agenda"), "recordedClassSection", this));
-    m_agenda = new QWidget(this);
-    m_agendaColumn = new QVBoxLayout(m_agenda);
-    m_agendaColumn->setContentsMargins(0, 0, 0, 0);
-    m_agendaColumn->setSpacing(6);
+    m_agenda = new AgendaLinesView(this);
     column->addWidget(m_agenda);
 
     column->addWidget(textLabel(QStringLiteral("Files"), "recordedClassSection", this));
@@ -53,14 +51,17 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
     column->addWidget(m_files);
     m_noFiles = textLabel(QStringLiteral("No Files"), "recordedClassText", this);
     column->addWidget(m_noFiles);
+
+    column->addWidget(textLabel(QStringLiteral("Recordings"), "recordedClassSection", this));
     column->addStretch(1);
+    m_column = column;
 }
 
 void RecordedClassDetailColumn::display(const Shown& shown) {
     m_topic->setText(shown.topic);
     m_mentor->setText(shown.mentor);
     m_description->setText(shown.description);
-    showAgenda(shown.agenda);
+    m_agenda->setAgenda(shown.agenda);
     if (shown.files != m_files->files())
         m_files->setFiles(shown.files);
     m_files->setVisible(!shown.files.isEmpty());
@@ -68,41 +69,17 @@ void RecordedClassDetailColumn::display(const Shown& shown) {
 }
 
 QStringList RecordedClassDetailColumn::agendaShown() const {
-    QStringList lines;
-    for (const QLabel* label : m_agenda->findChildren<QLabel*>()) {
-        if (label->objectName() != QLatin1String("previewAgendaDot"))
-            lines << label->text();
-    }
-    return lines;
+    return m_agenda->shownLines();
 }
 
-// Drawn as the agenda of the class preview: a dot before each of the first lines.
-void RecordedClassDetailColumn::showAgenda(const QString& agenda) {
-    if (m_agendaDrawn && agenda == m_agendaText)
-        return;
-    m_agendaDrawn = true;
-    m_agendaText = agenda;
-    while (QLayoutItem* item = m_agendaColumn->takeAt(0)) {
-        delete item->widget();
-        delete item;
+void RecordedClassDetailColumn::showStrip(RecordingStrip* strip) {
+    if (m_strip) {
+        m_column->replaceWidget(m_strip, strip);
+        delete m_strip;
+    } else {
+        m_column->insertWidget(m_column->count() - 1, strip);
     }
-    const QStringList lines = LiveClassPreviowWidget::agendaLines(agenda);
-    if (lines.isEmpty()) {
-        m_agendaColumn->addWidget(textLabel(QStringLiteral("No Data"), "previewAgendaEmpty", m_agenda));
-        return;
-    }
-    for (const QString& line : lines) {
-        auto* row = new QWidget(m_agenda);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(8);
-        auto* dot = new QLabel(row);
-        dot->setObjectName(QStringLiteral("previewAgendaDot"));
-        dot->setFixedSize(6, 6);
-        rowLayout->addWidget(dot, 0, Qt::AlignTop);
-        rowLayout->addWidget(textLabel(line, "previewAgendaLine", row), 1);
-        m_agendaColumn->addWidget(row);
-    }
+    m_strip = strip;
 }
 
 RecordingDetailWidget::RecordingDetailWidget(AppStore& store, const RecordVideoResponseModelData& recording,
@@ -115,6 +92,13 @@ RecordingDetailWidget::RecordingDetailWidget(AppStore& store, const RecordVideoR
 void RecordingDetailWidget::setRecording(const RecordVideoResponseModelData& recording) {
     const LiveClassRoomDetail& detail = recording.liveClassRoomDetail;
     display({detail.topicName, recording.mentorName, detail.description, detail.agenda, recording.liveClassRoomFiles});
+    // The first recording is the one playing; the strip offers the others.
+    const QList<LiveClassRoomRecordings> others = recording.liveClassRoomRecordings.mid(1);
+    if (recording.id != m_stripClassId || others != m_stripRecordings) {
+        m_stripClassId = recording.id;
+        m_stripRecordings = others;
+        showStrip(new LectureRecordingCardWidget(QString::number(recording.id), others, this));
+    }
 }
 
 SoloRecordingDetailWidget::SoloRecordingDetailWidget(AppStore& store, const RecordSoloVideoResponseModelData& recording,
@@ -127,4 +111,10 @@ SoloRecordingDetailWidget::SoloRecordingDetailWidget(AppStore& store, const Reco
 void SoloRecordingDetailWidget::setRecording(const RecordSoloVideoResponseModelData& recording) {
     display({recording.topic, recording.mentorName, recording.description, recording.agenda,
              recording.soloClassRoomFiles});
+    const QList<SoloClassRoomRecordings> others = recording.soloClassRoomRecordings.mid(1);
+    if (!m_stripShown || others != m_stripRecordings) {
+        m_stripShown = true;
+        m_stripRecordings = others;
+        showStrip(new SoloRecordingCardWidget(others, this));
+    }
 }

@@ -6,14 +6,17 @@
 #include <QFrame>
 #include <QString>
 
+class AgendaLinesView;
 class FileBoxComponent;
 class QLabel;
 class QVBoxLayout;
+class RecordingStrip;
 class VESKHeading;
 
 // The detail column beside a recording player: heading, topic, mentor, "Description", "Agenda" (the first
-// agenda lines, or "No Data") and "Files" (the class's file box, or "No Files"). Updated in place when a
-// new record is shown.
+// agenda lines, or "No Data"), "Files" (the class's file box, or "No Files") and "Recordings" (a strip of
+// the class's other recordings: the first one is the one playing). Updated in place when a new record is
+// shown.
 class RecordedClassDetailColumn : public QFrame {
     Q_OBJECT
 public:
@@ -25,6 +28,7 @@ public:
     QStringList agendaShown() const;
     FileBoxComponent* fileBox() const { return m_files; }
     QLabel* noFilesLabel() const { return m_noFiles; }
+    RecordingStrip* recordingStrip() const { return m_strip; }
 
 protected:
     RecordedClassDetailColumn(AppStore& store, const QString& title, const QString& docKind, QWidget* parent);
@@ -37,34 +41,37 @@ protected:
         QList<LiveClassRoomFile> files;
     };
     void display(const Shown& shown);
+    // Puts `strip` (the column takes ownership) in place of the recordings strip shown.
+    void showStrip(RecordingStrip* strip);
 
 private:
-    void showAgenda(const QString& agenda);
-
     VESKHeading* m_heading;
     QLabel* m_topic;
     QLabel* m_mentor;
     QLabel* m_description;
-    QWidget* m_agenda;
-    QVBoxLayout* m_agendaColumn;
-    QString m_agendaText;
-    bool m_agendaDrawn = false;
+    AgendaLinesView* m_agenda;
     FileBoxComponent* m_files;
     QLabel* m_noFiles;
+    QVBoxLayout* m_column;
+    RecordingStrip* m_strip = nullptr;
 };
 
 // The detail column of a finished live class: "Live Recorded Class", the class's topic name, mentor,
-// description, agenda and files (kind "live").
+// description, agenda, files (kind "live") and the live recording strip for the class's id.
 class RecordingDetailWidget final : public RecordedClassDetailColumn {
     Q_OBJECT
 public:
     RecordingDetailWidget(AppStore& store, const RecordVideoResponseModelData& recording, QWidget* parent = nullptr);
 
     void setRecording(const RecordVideoResponseModelData& recording);
+
+private:
+    qint64 m_stripClassId = -1;
+    QList<LiveClassRoomRecordings> m_stripRecordings;
 };
 
 // The detail column of a solo class: "Solo Recorded Class", the solo class's topic, mentor, description,
-// agenda and files (kind "solo").
+// agenda, files (kind "solo") and the solo recording strip.
 class SoloRecordingDetailWidget final : public RecordedClassDetailColumn {
     Q_OBJECT
 public:
@@ -72,4 +79,8 @@ public:
                               QWidget* parent = nullptr);
 
     void setRecording(const RecordSoloVideoResponseModelData& recording);
+
+private:
+    bool m_stripShown = false;
+    QList<SoloClassRoomRecordings> m_stripRecordings;
 };

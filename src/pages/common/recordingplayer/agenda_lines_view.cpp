@@ -1,0 +1,63 @@
+#include "pages/common/recordingplayer/agenda_lines_view.h"
+
+#include "pages/common/livestream/preview/live_class_previow_widget.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+
+QLabel* lineLabel(const QString& text, const char* objectName, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+AgendaLinesView::AgendaLinesView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("agendaLines"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(6);
+    setAgenda(QString());
+}
+
+void AgendaLinesView::setAgenda(const QString& agenda) {
+    if (m_drawn && agenda == m_agenda)
+        return;
+    m_drawn = true;
+    m_agenda = agenda;
+    while (QLayoutItem* item = m_column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList lines = LiveClassPreviowWidget::agendaLines(agenda);
+    if (lines.isEmpty()) {
+        m_column->addWidget(lineLabel(QStringLiteral("No Data"), "previewAgendaEmpty", this));
+        return;
+    }
+    for (const QString& line : lines) {
+        auto* row = new QWidget(this);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(8);
+        auto* dot = new QLabel(row);
+        dot->setObjectName(QStringLiteral("previewAgendaDot"));
+        dot->setFixedSize(6, 6);
+        rowLayout->addWidget(dot, 0, Qt::AlignTop);
+        rowLayout->addWidget(lineLabel(line, "previewAgendaLine", row), 1);
+        m_column->addWidget(row);
+    }
+}
+
+QStringList AgendaLinesView::shownLines() const {
+    QStringList lines;
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (label->objectName() != QLatin1String("previewAgendaDot"))
+            lines << label->text();
+    }
+    return lines;
+}
