@@ -1,0 +1,53 @@
+#include "pages/student/library/library_lecture_widget.h"
+
+#include "base/navigation.h"
+#include "components/card/vesk_card.h"
+#include "components/placeholder_page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+LibraryLectureWidget::LibraryLectureWidget(QString title, QList<LectureCardModel> lectures, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("libraryLectureWidget"));
+    m_panel = new SearchableGridPanel(
+        title, [this](const QString& text) { filterWithQueryText(text); }, this);
+    m_panel->emptyLabel()->setText(QStringLiteral("No lectures for this topic."));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_panel);
+    setContent(std::move(title), std::move(lectures));
+}
+
+void LibraryLectureWidget::setContent(QString title, QList<LectureCardModel> lectures) {
+    m_title = std::move(title);
+    m_lectures = std::move(lectures);
+    m_shown = m_lectures;
+    setAccessibleName(m_title);
+    m_panel->setTitle(m_title);
+    m_panel->clearSearch();
+    m_panel->showCards({});
+    m_cards.clear();
+    render();
+}
+
+void LibraryLectureWidget::filterWithQueryText(const QString& text) {
+    const QString needle = text.toLower();
+    m_shown.clear();
+    for (const auto& lecture : std::as_const(m_lectures)) {
+        if (needle.isEmpty() || lecture.name.toLower().contains(needle) ||
+            lecture.topicName.toLower().contains(needle))
+            m_shown.append(lecture);
+    }
+    render();
+}
+
+void LibraryLectureWidget::render() {
+    m_panel->showCards(m_cards.cardsFor(m_shown, [this](const LectureCardModel& lecture) -> QWidget* {
+        // The solo class detail screen is not part of this client yet; a titled page stands in for it.
+        return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
+            pushWithoutAnimation(this,
+                                 new PlaceholderPage(QStringLiteral("Solo class detail: ") + pressed.name));
+        });
+    }));
+}
