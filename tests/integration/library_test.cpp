@@ -6,12 +6,16 @@
 #include "base/my_app.h"
 #include "base/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
+#include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/alltopicswidget/all_topic_widget.h"
+#include "pages/common/lecture/lecture_detail_widget.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
+#include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
+#include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/library_lecture_screen.h"
 #include "pages/student/library/library_lecture_widget.h"
 #include "pages/student/library/library_screen.h"
@@ -20,6 +24,7 @@
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
+#include "utils/filebox/file_box_component.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -301,6 +306,129 @@ TEST_F(LibraryTest, LateListAnswersAreDropped) {
     runTask(std::move(left));
     EXPECT_EQ(kept.state().selectedtopic, topic("31", "Waves"));
     EXPECT_EQ(kept.state().allLecturesOfTopic, waves);
+}
+
+constexpr char room101[] = "3f6c2a1e-8b4d-4e7a-9c15-2d7e91a4b001";
+constexpr char room102[] = "3f6c2a1e-8b4d-4e7a-9c15-2d7e91a4b002";
+
+LectureCardModel lectureCard(const QString& roomId, const QString& name) {
+    return {roomId,
+            roomId,
+            name,
+            {},
+            {},
+            QStringLiteral("Kinematics"),
+            QStringLiteral("01/01/2026"),
+            QStringLiteral("Class 11")};
+}
+
+TEST_F(LibraryTest, LectureDetailShowsLeaderboardFilesRecordingsAndAssignments) {
+    const QList<LectureCardModel> siblings{lectureCard(room101, "Lecture 1"),
+                                           lectureCard(room102, "Lecture 2")};
+    pushWithoutAnimation(context,
+                         LibraryLectureDetailsScreen::getScreen(app->store(), siblings.front(), siblings));
+    auto* screen = waitForTop<LibraryLectureDetailsScreen>();
+    ASSERT_NE(screen, nullptr);
+    LectureDetailWidget* detail = screen->detail();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return detail->assignmentsCard()->assignments().size() == 2; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->lectureData().liveClassRoom.id == 101; }, waitMs));
+
+    EXPECT_EQ(listRequests(), (QStringList{QStringLiteral("GET /lecture/get-lecture-by-id/") + room101,
+                                           "GET /assignment/get-all-assignments-topic-id"}));
+    EXPECT_EQ(simulator::lastRequest()["query"]["topicId"], "1");
+
+    const QString topicName = detail->lectureData().liveClassRoom.liveClassRoomDetail.topicName;
+    ASSERT_FALSE(topicName.isEmpty());
+    EXPECT_EQ(detail->heading()->title(), "Details : ( " + topicName + " ) :(Class 11)");
+    EXPECT_EQ(screen->siblings()->heading()->title(), "Physics ( " + topicName + " )");
+    EXPECT_EQ(detail->lectureNumberLabel()->text(), QStringLiteral("Lecture 1"));
+    EXPECT_EQ(detail->agendaShown().size(), 4) << "the first four agenda lines";
+    EXPECT_EQ(detail->agendaShown().front(),
+              QStringLiteral("Distance, displacement and the difference between them"));
+    EXPECT_EQ(detail->leaderboard()->rows().size(), 5);
+    EXPECT_EQ(detail->files()->items().size(), 2);
+    EXPECT_EQ(detail->recordings()->tiles().size(), 2);
+    EXPECT_EQ(detail->recordings()->classId(), QStringLiteral("101"));
+    EXPECT_EQ(screen->siblings()->strip()->cards().size(), 2);
+
+    // A sibling stacks its own page; going back shows this lecture again.
+    auto* second = static_cast<VESKLectureCard*>(screen->siblings()->strip()->cards().at(1));
+    QTest::mouseClick(second->viewDetailsButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* top = app->navigator().top()->findChild<LibraryLectureDetailsScreen*>();
+            return top && top != screen && top->detail()->lectureData().liveClassRoom.id == 102;
+        },
+        waitMs));
+    EXPECT_EQ(app->navigator().depth(), 3);
+    ASSERT_TRUE(app->navigator().pop());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isVisible(); }, waitMs));
+    EXPECT_EQ(detail->lectureData().liveClassRoom.id, 101);
+}
+
+TEST_F(LibraryTest, LectureDetailFailuresKeepThePage) {
+    struct Row {
+        QString path;
+        int status;
+        bool dropConnection;
+        bool lectureShown;
+    };
+    const Row rows[] = {
+        {QStringLiteral("/lecture/get-lecture-by-id/") + room101, 201, false, false},
+        {QStringLiteral("/lecture/get-lecture-by-id/") + room101, 404, false, false},
+        {QStringLiteral("/lecture/get-lecture-by-id/") + room101, 0, true, false},
+        {QStringLiteral("/assignment/get-all-assignments-topic-id"), 500, false, true},
+        {QStringLiteral("/assignment/get-all-assignments-topic-id"), 201, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE((row.path + QLatin1Char(' ') + QString::number(row.status)).toStdString());
+        simulator::reset();
+        simulator::Override answer;
+        answer.method = QStringLiteral("GET");
+        answer.path = row.path;
+        answer.status = row.dropConnection ? 200 : row.status;
+        answer.body =
+            row.path.startsWith(QLatin1String("/lecture/"))
+                ? nlohmann::json{{"message", "ok"},
+                                 {"data", {{"liveClassRoom", {{"id", 9}}}, {"questionLogCount", 1}}}}
+                : nlohmann::json{{"data", nlohmann::json::array({nlohmann::json{{"id", 9}}})}};
+        answer.dropConnection = row.dropConnection;
+        simulator::override(answer);
+
+        LectureDetailAppState initial;
+        initial.selectedItem = lectureCard(room101, "Lecture 1");
+        LectureDetailStore store(lecturedetail::lectureDetailReducer, initial);
+        runTask(showLectureDetail(&store, context, initial.selectedItem));
+        if (row.lectureShown) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return listRequests().size() == 2; }, waitMs));
+            runTask(getAllAssignment(&store, context, QStringLiteral("1")));
+            EXPECT_EQ(store.state().lectureData.liveClassRoom.id, 101);
+        } else {
+            EXPECT_EQ(store.state().lectureData, AllLecturesData{});
+            for (const QString& request : listRequests())
+                EXPECT_EQ(request, "GET " + row.path) << "no assignment request without a lecture";
+        }
+        EXPECT_TRUE(store.state().assignments.isEmpty());
+    }
+}
+
+TEST_F(LibraryTest, LateLectureDetailForAClosedPageIsDropped) {
+    simulator::Override slow;
+    slow.method = QStringLiteral("GET");
+    slow.path = QStringLiteral("/lecture/get-lecture-by-id/") + room101;
+    slow.delayMs = 400;
+    slow.body = nlohmann::json{{"message", "ok"},
+                               {"data", {{"liveClassRoom", {{"id", 9}}}, {"questionLogCount", 1}}}};
+    simulator::override(slow);
+    LectureDetailAppState initial;
+    initial.selectedItem = lectureCard(room101, "Lecture 1");
+    auto store = std::make_unique<LectureDetailStore>(lecturedetail::lectureDetailReducer, initial);
+    auto late = showLectureDetail(store.get(), context, initial.selectedItem);
+    store.reset();
+    runTask(std::move(late));
+    // The answer came to a closed page: it asked for no assignments.
+    EXPECT_EQ(listRequests(), QStringList{QStringLiteral("GET /lecture/get-lecture-by-id/") + room101});
 }
 
 } // namespace

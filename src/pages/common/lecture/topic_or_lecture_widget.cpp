@@ -5,6 +5,8 @@
 #include "components/placeholder_page.h"
 #include "pages/common/lecture/chapter_detail_screen.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
+#include "pages/student/library/library_lecture_details_screen.h"
+#include "store/app_state.h"
 
 #include <QVBoxLayout>
 
@@ -12,7 +14,8 @@ TopicOrLectureWidget::TopicOrLectureWidget(QString title, QList<LectureCardModel
                                            QList<VESKCardModel> topics, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("topicOrLectureWidget"));
-    m_panel = new SearchableGridPanel(title, [this](const QString& text) { filterWithQueryText(text); }, this);
+    m_panel = new SearchableGridPanel(
+        title, [this](const QString& text) { filterWithQueryText(text); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_panel);
@@ -66,23 +69,30 @@ void TopicOrLectureWidget::render() {
         m_panel->showCards(m_cards.cardsFor(m_state.allTopicsForSelectedCourse,
                                             [this](const VESKCardModel& topic) { return cardFor(topic); }));
     } else {
-        m_panel->showCards(m_cards.cardsFor(m_state.filteredLectureForSelectedCourse,
-                                            [this](const LectureCardModel& lecture) { return cardFor(lecture); }));
+        m_panel->showCards(
+            m_cards.cardsFor(m_state.filteredLectureForSelectedCourse,
+                             [this](const LectureCardModel& lecture) { return cardFor(lecture); }));
     }
 }
 
 QWidget* TopicOrLectureWidget::cardFor(const VESKCardModel& topic) {
     return new VESKCard(topic, [this](QWidget*, const VESKCardModel& pressed) {
-        pushWithoutAnimation(this, ChapterDetailScreen::getScreen(pressed, m_state.allTopicsForSelectedCourse));
+        pushWithoutAnimation(this,
+                             ChapterDetailScreen::getScreen(pressed, m_state.allTopicsForSelectedCourse));
     });
 }
 
 QWidget* TopicOrLectureWidget::cardFor(const LectureCardModel& lecture) {
-    // The solo class and library lecture detail screens open as placeholders until they are built.
+    // The solo class detail screen opens as a placeholder until it is built.
     return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
-        const bool solo = m_title.toLower().contains(QLatin1String("inpho"));
-        pushWithoutAnimation(this, new PlaceholderPage((solo ? QStringLiteral("Solo class detail: ")
-                                                             : QStringLiteral("Lecture detail: ")) +
-                                                       pressed.name));
+        if (m_title.toLower().contains(QLatin1String("inpho"))) {
+            pushWithoutAnimation(this,
+                                 new PlaceholderPage(QStringLiteral("Solo class detail: ") + pressed.name));
+            return;
+        }
+        if (AppStore* store = appStore(this)) {
+            pushWithoutAnimation(this, LibraryLectureDetailsScreen::getScreen(
+                                           *store, pressed, m_state.filteredLectureForSelectedCourse));
+        }
     });
 }
