@@ -15,6 +15,7 @@
 #include "pages/common/lecture/lecture_detail_widget.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
+#include "pages/home/home_screen.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/library_lecture_screen.h"
 #include "pages/student/library/library_lecture_widget.h"
@@ -187,6 +188,28 @@ TEST_F(LibraryTest, SubjectsChooseTheTopicPanelAndTheListATopicOpens) {
     }
 }
 
+TEST_F(LibraryTest, DashboardSubjectOpensTheLibraryForIt) {
+    pushWithoutAnimation(context, new HomeScreen(app->store().state().userDataAppState.userData));
+    LibrarySubject* panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            panel = app->navigator().top()->findChild<LibrarySubject*>();
+            return panel && panel->isVisible();
+        },
+        waitMs));
+    auto* chemistry = static_cast<VESKCard*>(panel->strip()->cards().at(2));
+    ASSERT_EQ(chemistry->record().name, QStringLiteral("Chemistry"));
+    QTest::mouseClick(chemistry->viewDetailsButton(), Qt::LeftButton);
+    auto* screen = waitForTop<LibraryScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(findStore<LibraryAppState>(screen)->state().selectedItem,
+              subjectNamed(QStringLiteral("Chemistry")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return topicPanel(screen) && topicPanel(screen)->isVisible(); }, waitMs));
+    EXPECT_EQ(topicPanel(screen)->panel()->heading()->title(), QStringLiteral("Library (Chemistry)"));
+    EXPECT_TRUE(topicPanel(screen)->panel()->comingSoon()->isVisible());
+}
+
 TEST_F(LibraryTest, ListAnswersFillOrEmptyTheLists) {
     struct Row {
         bool solo;
@@ -320,6 +343,26 @@ LectureCardModel lectureCard(const QString& roomId, const QString& name) {
             QStringLiteral("Kinematics"),
             QStringLiteral("01/01/2026"),
             QStringLiteral("Class 11")};
+}
+
+TEST_F(LibraryTest, LiveLectureOfAListOpensItsDetailWithTheListAsSiblings) {
+    pushWithoutAnimation(
+        context, LibraryLectureScreen::getScreen(topic(QStringLiteral("1"), QStringLiteral("Units"))));
+    auto* screen = waitForTop<LibraryLectureScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->lectures()->panel()->grid()->itemWidgets().isEmpty(); },
+                                waitMs));
+    auto* card = static_cast<VESKLectureCard*>(screen->lectures()->panel()->grid()->itemWidgets().front());
+    const LectureCardModel pressed = card->record();
+    ASSERT_FALSE(pressed.roomId.isEmpty());
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    auto* detail = waitForTop<LibraryLectureDetailsScreen>();
+    ASSERT_NE(detail, nullptr);
+    const auto& state = findStore<LectureDetailAppState>(detail)->state();
+    EXPECT_EQ(state.selectedItem, pressed);
+    EXPECT_EQ(state.allLectureDetailsCardModel, screen->lectures()->shownLectures());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return detail->detail()->lectureData().liveClassRoom.id == 101; }, waitMs));
 }
 
 TEST_F(LibraryTest, LectureDetailShowsLeaderboardFilesRecordingsAndAssignments) {

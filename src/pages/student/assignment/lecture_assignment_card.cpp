@@ -29,7 +29,7 @@ LectureAssignmentCard::LectureAssignmentCard(AppStore& store, QList<LectureAssig
         card->setObjectName(QStringLiteral("lectureAssignmentItem"));
         card->setMinimumHeight(200);
         auto* heading = new QLabel(QStringLiteral("Description"), card);
-        heading->setObjectName(QStringLiteral("cardSmallHeading"));
+        heading->setObjectName(QStringLiteral("cardDescriptionTitle"));
         auto* description = new LinesLabel(2, card);
         description->setObjectName(QStringLiteral("cardDescription"));
         description->setFullText(assignment.description);

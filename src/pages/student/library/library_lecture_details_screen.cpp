@@ -10,6 +10,7 @@
 #include "utils/user_details.h"
 
 #include <QDebug>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace lecturedetail {
@@ -79,7 +80,8 @@ LibraryAlllectureWidget::LibraryAlllectureWidget(QString topicName, QList<Lectur
     : QWidget(parent) {
     setObjectName(QStringLiteral("libraryAlllectureWidget"));
     m_heading = new VESKHeading(QString(), this);
-    m_strip = new CardStrip(stripHeight, this);
+    // The cards keep the whole height above the strip's scroll bar, so "View Details" stays reachable.
+    m_strip = new CardStrip(stripHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent), this);
     QList<QWidget*> cards;
     for (const auto& lecture : std::as_const(lectures)) {
         cards.append(new VESKLectureCard(lecture, [this, lectures](QWidget*,

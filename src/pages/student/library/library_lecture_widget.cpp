@@ -3,6 +3,8 @@
 #include "base/navigation.h"
 #include "components/card/vesk_card.h"
 #include "components/placeholder_page.h"
+#include "pages/student/library/library_lecture_details_screen.h"
+#include "store/app_state.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,10 +46,17 @@ void LibraryLectureWidget::filterWithQueryText(const QString& text) {
 
 void LibraryLectureWidget::render() {
     m_panel->showCards(m_cards.cardsFor(m_shown, [this](const LectureCardModel& lecture) -> QWidget* {
-        // The solo class detail screen is not part of this client yet; a titled page stands in for it.
         return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
-            pushWithoutAnimation(this,
-                                 new PlaceholderPage(QStringLiteral("Solo class detail: ") + pressed.name));
+            // A live-class lecture (it has a room) opens its lecture detail; a solo class its solo class
+            // detail, which is not part of this client yet: a titled page stands in for it.
+            if (pressed.roomId.isEmpty()) {
+                pushWithoutAnimation(
+                    this, new PlaceholderPage(QStringLiteral("Solo class detail: ") + pressed.name));
+                return;
+            }
+            if (AppStore* store = appStore(this))
+                pushWithoutAnimation(this,
+                                     LibraryLectureDetailsScreen::getScreen(*store, pressed, m_lectures));
         });
     }));
 }
