@@ -303,6 +303,29 @@ TEST_F(LibraryTest, SearchNarrowsTheLecturesAndSaysWhenNoneMatch) {
     EXPECT_FALSE(list->panel()->emptyLabel()->isVisible());
 }
 
+TEST_F(LibraryTest, SearchTypedWhileLoadingNarrowsTheLoadedLectures) {
+    simulator::Override slow;
+    slow.method = QStringLiteral("GET");
+    slow.path = QStringLiteral("/solo-lecture/get-soloclass-for-topicbasedrecording/1");
+    slow.body =
+        nlohmann::json{{"data", nlohmann::json::array({nlohmann::json{{"id", 1}, {"lectureNo", 1}},
+                                                       nlohmann::json{{"id", 6}, {"lectureNo", 6}}})}};
+    slow.delayMs = 300;
+    simulator::override(slow);
+    pushWithoutAnimation(
+        context, LibrarySoloclassScreen::getScreen(topic(QStringLiteral("1"), QStringLiteral("Units"))));
+    auto* screen = waitForTop<LibrarySoloclassScreen>();
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClicks(screen->lectures()->panel()->searchField(), QStringLiteral("lecture 6"));
+    auto* store = findStore<LibrarySoloClassAppState>(screen);
+    ASSERT_TRUE(store->state().allLecturesOfSoloClass.isEmpty()) << "typed before the answer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->state().allLecturesOfSoloClass.size() == 2; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->lectures()->shownLectures().isEmpty(); }, waitMs));
+    EXPECT_EQ(screen->lectures()->panel()->searchField()->text(), QStringLiteral("lecture 6"));
+    ASSERT_EQ(screen->lectures()->shownLectures().size(), 1);
+    EXPECT_EQ(screen->lectures()->shownLectures().front().name, QStringLiteral("Lecture 6"));
+}
+
 TEST_F(LibraryTest, LateListAnswersAreDropped) {
     simulator::Override slow;
     slow.method = QStringLiteral("GET");

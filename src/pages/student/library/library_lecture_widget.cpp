@@ -3,6 +3,7 @@
 #include "base/navigation.h"
 #include "components/card/vesk_card.h"
 #include "components/placeholder_page.h"
+#include "components/searchbox/search_box.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "store/app_state.h"
 
@@ -22,15 +23,17 @@ LibraryLectureWidget::LibraryLectureWidget(QString title, QList<LectureCardModel
 }
 
 void LibraryLectureWidget::setContent(QString title, QList<LectureCardModel> lectures) {
+    // New lectures under the same title (a list that has loaded) keep what the user typed in the search.
+    const bool sameTitle = title == m_title;
     m_title = std::move(title);
     m_lectures = std::move(lectures);
-    m_shown = m_lectures;
     setAccessibleName(m_title);
     m_panel->setTitle(m_title);
-    m_panel->clearSearch();
+    if (!sameTitle)
+        m_panel->clearSearch();
     m_panel->showCards({});
     m_cards.clear();
-    render();
+    filterWithQueryText(m_panel->searchField()->text());
 }
 
 void LibraryLectureWidget::filterWithQueryText(const QString& text) {

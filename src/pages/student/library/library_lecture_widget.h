@@ -14,7 +14,8 @@ class LibraryLectureWidget final : public QWidget {
 public:
     LibraryLectureWidget(QString title, QList<LectureCardModel> lectures, QWidget* parent = nullptr);
 
-    // Shows a new title and lectures; the search starts again.
+    // Shows a new title and lectures; the search starts again under a new title and narrows the new
+    // lectures under the same one.
     void setContent(QString title, QList<LectureCardModel> lectures);
     void filterWithQueryText(const QString& text);
 
