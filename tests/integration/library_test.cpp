@@ -413,6 +413,7 @@ TEST_F(LibraryTest, LectureDetailShowsLeaderboardFilesRecordingsAndAssignments) 
     EXPECT_EQ(detail->agendaShown().front(),
               QStringLiteral("Distance, displacement and the difference between them"));
     EXPECT_EQ(detail->leaderboard()->rows().size(), 5);
+    EXPECT_FALSE(detail->leaderboardPicture()->pixmap().isNull());
     EXPECT_EQ(detail->files()->items().size(), 2);
     EXPECT_EQ(detail->recordings()->tiles().size(), 2);
     EXPECT_EQ(detail->recordings()->classId(), QStringLiteral("101"));

@@ -10,11 +10,13 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QResizeEvent>
 
 namespace {
 
 constexpr int wideWidth = 600;
+constexpr int pictureSize = 140;
 
 QLabel* textLabel(const QString& text, const char* objectName, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -61,6 +63,15 @@ LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectur
     leaderColumn->addWidget(
         textLabel(QStringLiteral("Leader Board"), "lectureDetailSubheading", m_leaderboardBox));
     m_leaderboardRow = new QHBoxLayout;
+    m_leaderboardRow->setSpacing(12);
+    m_picture = new QLabel(m_leaderboardBox);
+    m_picture->setObjectName(QStringLiteral("lectureDetailLeaderboardPicture"));
+    m_picture->setPixmap(
+        QPixmap(QStringLiteral(":/images/leaderboard.png"))
+            .scaled(pictureSize, pictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_picture->setMinimumWidth(1);
+    m_leaderboardRow->addWidget(m_picture, 4);
     leaderColumn->addLayout(m_leaderboardRow);
 
     m_columns = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -103,7 +114,7 @@ void LectureDetailWidget::setContent(const AllLecturesData& lectureData,
         delete m_leaderboard;
         m_leaderboard = new LectureLeaderboardCard(lecture.leaderBoards, m_lectureData.questionLogCount,
                                                    m_leaderboardBox);
-        m_leaderboardRow->addWidget(m_leaderboard);
+        m_leaderboardRow->addWidget(m_leaderboard, 6);
 
         delete m_recordings;
         m_recordings = new LectureRecordingCardWidget(QString::number(lecture.id),

@@ -35,6 +35,7 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
     QStringList agendaShown() const;
     LectureLeaderboardCard* leaderboard() const { return m_leaderboard; }
+    QLabel* leaderboardPicture() const { return m_picture; }
     LectureRecordingCardWidget* recordings() const { return m_recordings; }
     FileBoxComponent* files() const { return m_files; }
     LectureAssignmentCard* assignmentsCard() const { return m_assignments; }
@@ -57,6 +58,7 @@ private:
     QBoxLayout* m_agendaColumn;
     QWidget* m_leaderboardBox;
     QBoxLayout* m_leaderboardRow;
+    QLabel* m_picture;
     LectureLeaderboardCard* m_leaderboard = nullptr;
     QBoxLayout* m_recordingsSlot;
     LectureRecordingCardWidget* m_recordings = nullptr;
