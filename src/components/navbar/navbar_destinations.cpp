@@ -8,6 +8,7 @@
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
+#include "pages/student/library/library_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ QWidget* assignmentsDestination() {
 }
 
 QWidget* libraryDestination() {
-    return new PlaceholderPage(QStringLiteral("Library"));
+    return LibraryScreen::getScreen(hardcoded::subjectCards().front());
 }
 
 QWidget* myUploadsDestination() {

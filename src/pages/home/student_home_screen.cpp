@@ -6,6 +6,7 @@
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/student/dashboard/attendance/attendance_widget.h"
+#include "pages/student/library/library_screen.h"
 
 namespace {
 enum Key { Narrow, Wide, WideWithSidePanel };
@@ -13,7 +14,8 @@ enum Key { Narrow, Wide, WideWithSidePanel };
 
 StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
     setAccessibleName(QStringLiteral("Student dashboard"));
-    addPanel(DashboardPanel::MyCourses, new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
+    addPanel(DashboardPanel::MyCourses,
+             new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
                  pushWithoutAnimation(context, MyCoursesScreen::getScreen(course));
              }));
     addPanel(DashboardPanel::UpcomingClasses,
@@ -22,7 +24,10 @@ StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* p
              new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
     addPanel(DashboardPanel::Attendance, new AttendanceWidget);
     addPanel(DashboardPanel::Assignment, new DashboardPlaceholderPanel(QStringLiteral("Assignment"), 225));
-    addPanel(DashboardPanel::LibrarySubject, new DashboardPlaceholderPanel(QStringLiteral("Library"), 230));
+    addPanel(DashboardPanel::LibrarySubject,
+             new LibrarySubject([](QWidget* context, const VESKCardModel& subject) {
+                 pushWithoutAnimation(context, LibraryScreen::getScreen(subject));
+             }));
 }
 
 // The width available to the dashboard picks the arrangement; the side panel also needs the wide layout.

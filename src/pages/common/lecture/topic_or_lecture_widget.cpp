@@ -2,10 +2,11 @@
 
 #include "base/navigation.h"
 #include "components/card/vesk_card.h"
-#include "components/placeholder_page.h"
 #include "pages/common/lecture/chapter_detail_screen.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
+#include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
+#include "store/app_state.h"
 
 #include <QVBoxLayout>
 
@@ -13,7 +14,8 @@ TopicOrLectureWidget::TopicOrLectureWidget(QString title, QList<LectureCardModel
                                            QList<VESKCardModel> topics, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("topicOrLectureWidget"));
-    m_panel = new SearchableGridPanel(title, [this](const QString& text) { filterWithQueryText(text); }, this);
+    m_panel = new SearchableGridPanel(
+        title, [this](const QString& text) { filterWithQueryText(text); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_panel);
@@ -67,25 +69,30 @@ void TopicOrLectureWidget::render() {
         m_panel->showCards(m_cards.cardsFor(m_state.allTopicsForSelectedCourse,
                                             [this](const VESKCardModel& topic) { return cardFor(topic); }));
     } else {
-        m_panel->showCards(m_cards.cardsFor(m_state.filteredLectureForSelectedCourse,
-                                            [this](const LectureCardModel& lecture) { return cardFor(lecture); }));
+        m_panel->showCards(
+            m_cards.cardsFor(m_state.filteredLectureForSelectedCourse,
+                             [this](const LectureCardModel& lecture) { return cardFor(lecture); }));
     }
 }
 
 QWidget* TopicOrLectureWidget::cardFor(const VESKCardModel& topic) {
     return new VESKCard(topic, [this](QWidget*, const VESKCardModel& pressed) {
-        pushWithoutAnimation(this, ChapterDetailScreen::getScreen(pressed, m_state.allTopicsForSelectedCourse));
+        pushWithoutAnimation(this,
+                             ChapterDetailScreen::getScreen(pressed, m_state.allTopicsForSelectedCourse));
     });
 }
 
 QWidget* TopicOrLectureWidget::cardFor(const LectureCardModel& lecture) {
-    // The library lecture detail screen opens as a placeholder until it is built.
+    // Olympiad (solo) lectures open the solo class detail, every other lecture the library's lecture detail.
     return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
         if (m_title.toLower().contains(QLatin1String("inpho"))) {
             pushWithoutAnimation(this, SoloClassDetailsScreen::getScreen(
                                            pressed, false, m_state.filteredLectureForSelectedCourse));
             return;
         }
-        pushWithoutAnimation(this, new PlaceholderPage(QStringLiteral("Lecture detail: ") + pressed.name));
+        if (AppStore* store = appStore(this)) {
+            pushWithoutAnimation(this, LibraryLectureDetailsScreen::getScreen(
+                                           *store, pressed, m_state.filteredLectureForSelectedCourse));
+        }
     });
 }

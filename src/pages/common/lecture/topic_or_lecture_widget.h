@@ -19,7 +19,7 @@ struct LecturesWidgetAppState {
 
 // A titled, searchable grid of the topic cards (a "Physics" title) or lecture cards (any other title) it
 // is given; a title naming Mathematics or Chemistry shows "Coming Soon". A topic card opens the chapter
-// screen; a lecture card opens the solo class detail ("inpho" titles) or the lecture detail.
+// screen; a lecture card opens the solo class detail ("inpho" titles) or the library lecture detail.
 class TopicOrLectureWidget final : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,151 @@
+#include "pages/student/library/library_lecture_details_screen.h"
+
+#include "apiservices/models/assignment/assignment_models.h"
+#include "apiservices/remote_data_source.h"
+#include "base/navigation.h"
+#include "components/card/vesk_card.h"
+#include "components/heading/vesk_heading.h"
+#include "pages/common/lecture/lecture_detail_widget.h"
+#include "store/app_state.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace lecturedetail {
+
+LectureDetailAppState lectureDetailReducer(const LectureDetailAppState& state,
+                                           const LectureDetailAction& action) {
+    LectureDetailAppState next = state;
+    std::visit(
+        [&next](const auto& change) {
+            using A = std::decay_t<decltype(change)>;
+            if constexpr (std::is_same_v<A, UpdateLectureData>)
+                next.lectureData = change.value;
+            else
+                next.assignments = change.value;
+        },
+        action);
+    return next;
+}
+
+} // namespace lecturedetail
+
+QCoro::Task<> getAllAssignment(QPointer<LectureDetailStore> store, QPointer<QWidget> context,
+                               QString topicId) {
+    if (!store)
+        co_return;
+    const QString authorization = context ? getUserToken(context.data()) : QString();
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getAssigmentByTopicId(topicId, authorization);
+        if (answer.response.statusCode != 200 || !store)
+            co_return;
+        QList<LectureAssignmentCardModel> cards;
+        for (const auto& assignment : answer.data.data)
+            cards.append({assignment.description, assignment.id, assignment.assignmentFiles});
+        store->dispatch(lecturedetail::UpdateAssignmentData{cards});
+    } catch (const std::exception& e) {
+        qDebug() << "The lecture's assignments could not be loaded:" << e.what();
+    }
+}
+
+QCoro::Task<> showLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWidget> context,
+                                LectureCardModel lecture) {
+    if (!store)
+        co_return;
+    const QString authorization = context ? getUserToken(context.data()) : QString();
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getLecturesDetailByRoomId(lecture.roomId, authorization);
+        if (answer.response.statusCode != 200 || !store)
+            co_return;
+        getAllAssignment(store, context, answer.data.data.liveClassRoom.liveClassRoomDetail.topicId);
+        store->dispatch(lecturedetail::UpdateLectureData{answer.data.data});
+    } catch (const std::exception& e) {
+        qDebug() << "The lecture detail could not be loaded:" << e.what();
+    }
+}
+
+QCoro::Task<> initialFetchLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWidget> context) {
+    if (!store)
+        co_return;
+    const LectureCardModel lecture = store->state().selectedItem;
+    co_await showLectureDetail(store, context, lecture);
+}
+
+LibraryAlllectureWidget::LibraryAlllectureWidget(QString topicName, QList<LectureCardModel> lectures,
+                                                 QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("libraryAlllectureWidget"));
+    m_heading = new VESKHeading(QString(), this);
+    // The cards keep the whole height above the strip's scroll bar, so "View Details" stays reachable.
+    m_strip = new CardStrip(stripHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent), this);
+    QList<QWidget*> cards;
+    for (const auto& lecture : std::as_const(lectures)) {
+        cards.append(new VESKLectureCard(lecture, [this, lectures](QWidget*,
+                                                                   const LectureCardModel& pressed) {
+            if (AppStore* store = appStore(this))
+                pushWithoutAnimation(this, LibraryLectureDetailsScreen::getScreen(*store, pressed, lectures));
+        }));
+    }
+    m_strip->setCards(cards);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(m_heading);
+    column->addWidget(m_strip);
+    setTopicName(topicName);
+}
+
+void LibraryAlllectureWidget::setTopicName(const QString& topicName) {
+    const QString title = QStringLiteral("Physics ( ") + topicName + QStringLiteral(" )");
+    m_heading->setTitle(title);
+    setAccessibleName(title);
+}
+
+LibraryLectureDetailsScreen::LibraryLectureDetailsScreen(AppStore& appStore, LectureDetailStore& store,
+                                                         QWidget* parent)
+    : CataloguePage(parent), m_store(&store) {
+    setObjectName(QStringLiteral("libraryLectureDetailsScreen"));
+    setAccessibleName(QStringLiteral("Lecture details"));
+    const LectureDetailAppState& state = store.state();
+    m_siblings = new LibraryAlllectureWidget(state.lectureData.liveClassRoom.liveClassRoomDetail.topicName,
+                                             state.allLectureDetailsCardModel);
+    m_detail = new LectureDetailWidget(appStore, state.lectureData, state.assignments);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("libraryLectureDetailsContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(24);
+    column->addWidget(m_siblings);
+    column->addWidget(m_detail);
+    column->addStretch(1);
+    setContent(content);
+
+    store.select(
+        this, [](const LectureDetailAppState& s) { return std::make_pair(s.lectureData, s.assignments); },
+        [this](const auto& slice) {
+            m_siblings->setTopicName(slice.first.liveClassRoom.liveClassRoomDetail.topicName);
+            m_detail->setContent(slice.first, slice.second);
+        });
+}
+
+QWidget* LibraryLectureDetailsScreen::getScreen(AppStore& appStore, const LectureCardModel& lecture,
+                                                const QList<LectureCardModel>& lectures) {
+    LectureDetailAppState initial;
+    initial.selectedItem = lecture;
+    initial.allLectureDetailsCardModel = lectures;
+    QWidget* screen = getBaseScreen<LectureDetailAppState>(
+        lecturedetail::lectureDetailReducer, initial, [&appStore](QWidget* holder) {
+            return new LibraryLectureDetailsScreen(appStore, *findStore<LectureDetailAppState>(holder),
+                                                   holder);
+        });
+    screen->setAccessibleName(QStringLiteral("Lecture details"));
+    return screen;
+}
+
+void LibraryLectureDetailsScreen::firstShown() {
+    initialFetchLectureDetail(m_store, this);
+}
