@@ -21,6 +21,7 @@
 #include "pages/student/library/library_lecture_widget.h"
 #include "pages/student/library/library_screen.h"
 #include "pages/student/library/library_soloclass_screen.h"
+#include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -496,6 +497,28 @@ TEST_F(LibraryTest, LateLectureDetailForAClosedPageIsDropped) {
     runTask(std::move(late));
     // The answer came to a closed page: it asked for no assignments.
     EXPECT_EQ(listRequests(), QStringList{QStringLiteral("GET /lecture/get-lecture-by-id/") + room101});
+}
+
+} // namespace
+
+namespace {
+
+// A solo class of a topic's recordings has no room: it opens the solo class detail by topic, with the list
+// as its siblings, not a live lecture's detail.
+TEST_F(LibraryTest, SoloClassOfATopicOpensTheSoloClassDetail) {
+    pushWithoutAnimation(
+        context, LibrarySoloclassScreen::getScreen(topic(QStringLiteral("1"), QStringLiteral("Units"))));
+    auto* screen = waitForTop<LibrarySoloclassScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->lectures()->panel()->grid()->itemWidgets().isEmpty(); },
+                                waitMs));
+    auto* card = static_cast<VESKLectureCard*>(screen->lectures()->panel()->grid()->itemWidgets().front());
+    ASSERT_TRUE(card->record().roomId.isEmpty());
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    auto* detail = waitForTop<SoloClassDetailsScreen>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->siblings()->heading()->title(), QStringLiteral("Solo Recording (") +
+                                                          card->record().topicName + QStringLiteral(")"));
 }
 
 } // namespace
