@@ -1,5 +1,6 @@
 #include "pages/common/lecture/lecture_detail_widget.h"
 
+#include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
@@ -91,7 +92,8 @@ LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectur
     column->addLayout(m_columns);
     column->addWidget(textLabel(QStringLiteral("Recordings"), "lectureDetailSubheading", this));
     column->addLayout(m_recordingsSlot);
-    column->addWidget(textLabel(QStringLiteral("Files/Notes"), "lectureDetailSubheading", this));
+    column->addWidget(classFilesTitle(QStringLiteral("Files/Notes"), "lectureDetailSubheading", QStringLiteral("live"),
+                                      isTeacherLogin(store.state().userDataAppState.userData), &m_upload, this));
     column->addWidget(m_files);
     column->addWidget(textLabel(QStringLiteral("Assignments"), "lectureDetailSubheading", this));
     column->addLayout(m_assignmentsSlot);
@@ -107,6 +109,8 @@ void LectureDetailWidget::setContent(const AllLecturesData& lectureData,
         const auto& lecture = m_lectureData.liveClassRoom;
         const auto& detail = lecture.liveClassRoomDetail;
         m_heading->setTitle(headingOf(m_lectureData));
+        if (m_upload)
+            m_upload->setClassId(QString::number(lecture.id));
         m_lectureNo->setText(QStringLiteral("Lecture ") + QString::number(detail.lectureNo));
         m_description->setText(detail.description);
         showAgenda(detail.agenda);

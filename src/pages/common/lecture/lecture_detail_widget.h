@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class ClassFileUploadButton;
 class FileBoxComponent;
 class LectureAssignmentCard;
 class LectureLeaderboardCard;
@@ -38,6 +39,8 @@ public:
     QLabel* leaderboardPicture() const { return m_picture; }
     LectureRecordingCardWidget* recordings() const { return m_recordings; }
     FileBoxComponent* files() const { return m_files; }
+    // The teacher's upload button beside the files; null for a student.
+    ClassFileUploadButton* uploadButton() const { return m_upload; }
     LectureAssignmentCard* assignmentsCard() const { return m_assignments; }
 
 protected:
@@ -63,6 +66,7 @@ private:
     QBoxLayout* m_recordingsSlot;
     LectureRecordingCardWidget* m_recordings = nullptr;
     FileBoxComponent* m_files;
+    ClassFileUploadButton* m_upload = nullptr;
     QBoxLayout* m_assignmentsSlot;
     LectureAssignmentCard* m_assignments = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "pages/common/recordingplayer/recording_detail_widget.h"
 
+#include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
@@ -45,8 +46,9 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
     m_agenda = new AgendaLinesView(this);
     column->addWidget(m_agenda);
 
-    column->addWidget(textLabel(QStringLiteral("Files"), "recordedClassSection", this));
     const bool isTeacher = isTeacherLogin(store.state().userDataAppState.userData);
+    column->addWidget(
+        classFilesTitle(QStringLiteral("Files"), "recordedClassSection", docKind, isTeacher, &m_upload, this));
     m_files = new FileBoxComponent(store, {}, docKind, QStringLiteral("vertical"), isTeacher, true, this);
     column->addWidget(m_files);
     m_noFiles = textLabel(QStringLiteral("No Files"), "recordedClassText", this);
@@ -58,6 +60,8 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
 }
 
 void RecordedClassDetailColumn::display(const Shown& shown) {
+    if (m_upload)
+        m_upload->setClassId(QString::number(shown.classId));
     m_topic->setText(shown.topic);
     m_mentor->setText(shown.mentor);
     m_description->setText(shown.description);
@@ -91,7 +95,7 @@ RecordingDetailWidget::RecordingDetailWidget(AppStore& store, const RecordVideoR
 
 void RecordingDetailWidget::setRecording(const RecordVideoResponseModelData& recording) {
     const LiveClassRoomDetail& detail = recording.liveClassRoomDetail;
-    display({detail.topicName, recording.mentorName, detail.description, detail.agenda, recording.liveClassRoomFiles});
+    display({recording.id, detail.topicName, recording.mentorName, detail.description, detail.agenda, recording.liveClassRoomFiles});
     // The first recording is the one playing; the strip offers the others.
     const QList<LiveClassRoomRecordings> others = recording.liveClassRoomRecordings.mid(1);
     if (recording.id != m_stripClassId || others != m_stripRecordings) {
@@ -109,7 +113,7 @@ SoloRecordingDetailWidget::SoloRecordingDetailWidget(AppStore& store, const Reco
 }
 
 void SoloRecordingDetailWidget::setRecording(const RecordSoloVideoResponseModelData& recording) {
-    display({recording.topic, recording.mentorName, recording.description, recording.agenda,
+    display({recording.id, recording.topic, recording.mentorName, recording.description, recording.agenda,
              recording.soloClassRoomFiles});
     const QList<SoloClassRoomRecordings> others = recording.soloClassRoomRecordings.mid(1);
     if (!m_stripShown || others != m_stripRecordings) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class AgendaLinesView;
+class ClassFileUploadButton;
 class FileBoxComponent;
 class QLabel;
 class QVBoxLayout;
@@ -29,11 +30,14 @@ public:
     FileBoxComponent* fileBox() const { return m_files; }
     QLabel* noFilesLabel() const { return m_noFiles; }
     RecordingStrip* recordingStrip() const { return m_strip; }
+    // The teacher's upload button beside the files; null for a student.
+    ClassFileUploadButton* uploadButton() const { return m_upload; }
 
 protected:
     RecordedClassDetailColumn(AppStore& store, const QString& title, const QString& docKind, QWidget* parent);
 
     struct Shown {
+        qint64 classId = 0;
         QString topic;
         QString mentor;
         QString description;
@@ -51,6 +55,7 @@ private:
     QLabel* m_description;
     AgendaLinesView* m_agenda;
     FileBoxComponent* m_files;
+    ClassFileUploadButton* m_upload = nullptr;
     QLabel* m_noFiles;
     QVBoxLayout* m_column;
     RecordingStrip* m_strip = nullptr;
