@@ -416,6 +416,7 @@ TEST_F(LibraryTest, LectureDetailShowsLeaderboardFilesRecordingsAndAssignments) 
     EXPECT_EQ(detail->leaderboard()->rows().size(), 5);
     EXPECT_FALSE(detail->leaderboardPicture()->pixmap().isNull());
     EXPECT_EQ(detail->files()->items().size(), 2);
+    EXPECT_FALSE(detail->files()->windowViewer()) << "a lecture's documents open in the centred viewer";
     EXPECT_EQ(detail->recordings()->tiles().size(), 2);
     EXPECT_EQ(detail->recordings()->classId(), QStringLiteral("101"));
     EXPECT_EQ(screen->siblings()->strip()->cards().size(), 2);

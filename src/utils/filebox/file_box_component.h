@@ -64,6 +64,7 @@ public:
     const QList<LiveClassRoomFile>& files() const { return m_files; }
     QList<FileBoxItem*> items() const { return m_items; }
     int columnCount() const { return m_columns; }
+    bool windowViewer() const { return m_windowViewer; }
 
 protected:
     void showEvent(QShowEvent* event) override;

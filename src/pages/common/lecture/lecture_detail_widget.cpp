@@ -82,7 +82,7 @@ LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectur
 
     m_recordingsSlot = new QVBoxLayout;
     m_files = new FileBoxComponent(store, {}, QStringLiteral("live"), QStringLiteral("horizontal"),
-                                   isTeacherLogin(store.state().userDataAppState.userData), true, this);
+                                   isTeacherLogin(store.state().userDataAppState.userData), false, this);
     m_assignmentsSlot = new QVBoxLayout;
 
     auto* column = new QVBoxLayout(this);
