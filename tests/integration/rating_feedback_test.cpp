@@ -8,6 +8,7 @@
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"
+#include "pages/home/home_screen.h"
 #include "pages/common/lecture/chapter_widgets.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_actions.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
@@ -43,6 +44,7 @@ protected:
         teacher.token = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
         teacher.userType = 1;
         token = teacher.token;
+        profile = teacher;
         simulator::reset();
         app = std::make_unique<MyApp>();
         app->resize(1280, 800);
@@ -76,6 +78,7 @@ protected:
     std::unique_ptr<MyApp> app;
     QWidget* context = nullptr;
     QString token;
+    LoginResponseModelResult profile;
 };
 
 TEST_F(RatingFeedbackTest, LatestCompletedClassesBecomeCardsInOrder) {
@@ -268,6 +271,25 @@ TEST_F(RatingFeedbackTest, DetailPageShowsNoItemWhenTheRatingsFail) {
     EXPECT_TRUE(detail->bottom()->emptyLabel()->isVisible());
     EXPECT_TRUE(detail->bottom()->cards().isEmpty());
     EXPECT_EQ(detail->bottom()->chart()->averageLabel()->text(), QStringLiteral("0.0"));
+}
+
+TEST_F(RatingFeedbackTest, TeacherDashboardPanelLoadsOnceAcrossLayouts) {
+    app->navigator().push(new MainScaffold(new HomeScreen(profile)));
+    auto* panel = app->findChild<RatingFeedback*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->cards().isEmpty(); }, waitMs));
+    const auto shown = findStore<RatingFeedbackWidgetAppState>(panel)->state().latestCompletedClassData;
+    EXPECT_EQ(panel->cards().size(), shown.size());
+    EXPECT_EQ(panel->cards().front()->width(), app->width() / 5);
+
+    for (int width : {500, 1280}) {
+        app->resize(width, 800);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(app->findChild<RatingFeedback*>(), panel);
+        EXPECT_EQ(panel->cards().front()->width(), width > 600 ? width / 5 : width * 3 / 5);
+    }
+    EXPECT_EQ(ratingRequests().count("GET " + latestPath), 1);
 }
 
 } // namespace
