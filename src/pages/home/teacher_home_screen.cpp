@@ -5,6 +5,7 @@
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
+#include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 
 namespace {
 enum Key { Narrow, Wide };
@@ -21,8 +22,7 @@ TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* p
              new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
     addPanel(DashboardPanel::Soloclasses, new DashboardPlaceholderPanel(QStringLiteral("Solo Classes"), 200));
     addPanel(DashboardPanel::MyUpload, new DashboardPlaceholderPanel(QStringLiteral("My Uploads"), 200));
-    addPanel(DashboardPanel::RatingFeedback,
-             new DashboardPlaceholderPanel(QStringLiteral("Rating & Feedback"), 500));
+    addPanel(DashboardPanel::RatingFeedback, RatingFeedback::getScreen());
 }
 
 int TeacherHomeScreen::currentKey() const {
