@@ -15,12 +15,12 @@
 DataTableExampleApp::DataTableExampleApp(SuggestionStore& store, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("suggestionTable"));
     const QList<CustomDataColumn> columns = {
-        {QStringLiteral("S.No"), 1},         {QStringLiteral("Date & Time"), 2}, {QStringLiteral("Student Name"), 2},
-        {QStringLiteral("Feedback"), 3},     {QStringLiteral("Action"), 1},
+        {QStringLiteral("S.No"), 1},         {QStringLiteral("Date & Time"), 2},
+        {QStringLiteral("Student Name"), 2}, {QStringLiteral("Feedback"), 3},
+        {QStringLiteral("Action"), 1},
     };
     m_table = new CustomPaginatedTable(
-        columns,
-        [this](qint64 page) { getAllFeedback(this, page); }, this);
+        columns, [this](qint64 page) { getAllFeedback(this, page); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_table);
@@ -29,7 +29,10 @@ DataTableExampleApp::DataTableExampleApp(SuggestionStore& store, QWidget* parent
         this, [](const SuggestionAppState& s) { return s.data; },
         [this](const QList<FeedbackModel>& data) { showData(data); });
     store.select(
-        this, [](const SuggestionAppState& s) { return std::pair{s.totalPages, s.page}; },
+        this,
+        [](const SuggestionAppState& s) {
+            return std::pair{s.totalPages, s.page};
+        },
         [this](const std::pair<qint64, qint64>& pages) { m_table->setPages(pages.first, pages.second); });
 }
 
@@ -66,11 +69,10 @@ MainSuggestionPage::MainSuggestionPage(SuggestionStore& store, QWidget* parent) 
 }
 
 QWidget* MainSuggestionPage::getScreen() {
-    QWidget* screen = getBaseScreen<SuggestionAppState>(suggestion::suggestionStateReducer, SuggestionAppState{},
-                                                        [](QWidget* holder) {
-                                                            return new MainSuggestionPage(
-                                                                *findStore<SuggestionAppState>(holder), holder);
-                                                        });
+    QWidget* screen = getBaseScreen<SuggestionAppState>(
+        suggestion::suggestionStateReducer, SuggestionAppState{}, [](QWidget* holder) {
+            return new MainSuggestionPage(*findStore<SuggestionAppState>(holder), holder);
+        });
     screen->setAccessibleName(QStringLiteral("Suggestion"));
     return screen;
 }

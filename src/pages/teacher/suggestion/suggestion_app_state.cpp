@@ -23,13 +23,14 @@ namespace studentsuggestion {
 StudentSuggestionAppState studentSuggestionStateReducer(const StudentSuggestionAppState& state,
                                                         const StudentSuggestionAction& action) {
     StudentSuggestionAppState next = state;
-    std::visit(Overload{
-                   [&](const UpdateFeedback& a) {
-                       next.feedback = a.value;
-                       next.feedbackError.clear();
-                   },
-               },
-               action);
+    std::visit(
+        Overload{
+            [&](const UpdateFeedback& a) {
+                next.feedback = a.value;
+                next.feedbackError.clear();
+            },
+        },
+        action);
     return next;
 }
 

@@ -62,6 +62,8 @@ StudentSuggestionAppState studentSuggestionStateReducer(const StudentSuggestionA
 
 } // namespace studentsuggestion
 
-template <> struct ActionOf<StudentSuggestionAppState> { using type = studentsuggestion::StudentSuggestionAction; };
+template <> struct ActionOf<StudentSuggestionAppState> {
+    using type = studentsuggestion::StudentSuggestionAction;
+};
 
 using StudentSuggestionStore = StoreOf<StudentSuggestionAppState>;
