@@ -54,7 +54,7 @@ public:
     QToolButton* nextButton() const { return m_next; }
 
     // Below this width the table scrolls sideways instead of squeezing its columns.
-    static constexpr int minimumTableWidth = 720;
+    static constexpr int minimumTableWidth = 960;
 
 private:
     QWidget* makeRow(const QList<QWidget*>& cells, const QString& objectName);

@@ -9,6 +9,7 @@
 #include "utils/user_details.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,8 +43,7 @@ StudentSuggestion::StudentSuggestion(StudentSuggestionStore& store, QWidget* par
         },
         QStringLiteral("Suggestion"), store.state().feedback, this);
     m_field->editor()->setAccessibleName(QStringLiteral("Suggestion"));
-    m_field->setMaximumWidth(bodyWidth);
-    m_field->setMinimumWidth(qMin(bodyWidth, 280));
+    m_field->setFixedWidth(bodyWidth);
     store.select(
         this, [](const StudentSuggestionAppState& s) { return s.feedback; },
         [this](const QString& text) { m_field->setInitialText(text); });
@@ -71,6 +71,32 @@ QWidget* StudentSuggestion::getScreen() {
     screen->setAccessibleName(QStringLiteral("Suggestion"));
     screen->setProperty("edgeToEdgeWhenNarrow", true);
     return screen;
+}
+
+void StudentSuggestion::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (window() != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window();
+        m_window->installEventFilter(this);
+    }
+    followWindowWidth();
+}
+
+bool StudentSuggestion::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Resize)
+        followWindowWidth();
+    return QFrame::eventFilter(watched, event);
+}
+
+// The body is 500 wide, narrower only when the window itself is narrower than the dialog would be.
+void StudentSuggestion::followWindowWidth() {
+    if (!m_window)
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int room = m_window->width() - margins.left() - margins.right();
+    m_field->setFixedWidth(qBound(m_submit->minimumWidth(), room, bodyWidth));
 }
 
 QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {

@@ -26,10 +26,17 @@ public:
 
     static constexpr int bodyWidth = 500;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void followWindowWidth();
+
     TextFieldWithoutSuffix* m_field;
     QPushButton* m_submit;
     QToolButton* m_close;
+    QPointer<QWidget> m_window;
 };
 
 // Sends the popup's suggestion with the signed-in student's name and e-mail. An empty text is refused
