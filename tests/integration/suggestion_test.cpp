@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -201,6 +203,18 @@ TEST_F(SuggestionTest, PagesThroughTheTwentyFiveSuggestions) {
         EXPECT_EQ(table->nextButton()->isEnabled(), step.nextEnabled);
     }
     EXPECT_EQ(requestsTo(listPath).size(), 5u) << "one request per page turn, none on a store change";
+
+    // Two presses before the first answer arrives ask for the second and then the third page.
+    simulator::reset();
+    QTest::mouseClick(table->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(table->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(table->pageLabel()->text(), QStringLiteral("Page 3 of 3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(listPath).size() == 2; }, waitMs));
+    std::vector<int> asked;
+    for (const auto& request : requestsTo(listPath))
+        asked.push_back(nlohmann::json::parse(simulator::bodyOf(request).toStdString())["page"].get<int>());
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<int>{2, 3}));
 }
 
 TEST_F(SuggestionTest, ShowsAtMostTenRowsAndDisablesPagingWithoutPages) {

@@ -76,14 +76,14 @@ CustomPaginatedTable::CustomPaginatedTable(QList<CustomDataColumn> columns,
             return;
         --m_index;
         updatePager();
-        m_onPageChanged(m_page - 2);
+        m_onPageChanged(m_index + 1);
     });
     connect(m_next, &QToolButton::clicked, this, [this] {
         if (m_index >= m_totalPages - 1)
             return;
         ++m_index;
         updatePager();
-        m_onPageChanged(m_page);
+        m_onPageChanged(m_index + 1);
     });
 
     auto* pager = new QHBoxLayout;
@@ -158,9 +158,8 @@ QList<QWidget*> CustomPaginatedTable::rows() const {
     return shown;
 }
 
-void CustomPaginatedTable::setPages(qint64 totalPages, qint64 page) {
+void CustomPaginatedTable::setTotalPages(qint64 totalPages) {
     m_totalPages = totalPages;
-    m_page = page;
     updatePager();
 }
 

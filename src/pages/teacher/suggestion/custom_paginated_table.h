@@ -30,9 +30,9 @@ struct CustomDataRow {
 // A table with a bold header, thin grey lines between rows, horizontal scrolling when the window is too
 // narrow, and a centred "Page n of m" row with previous and next buttons under it.
 //
-// The table keeps its own page index (from 0). "Previous" asks for the store's `page` − 2 and lowers the
-// index; "next" asks for `page` and raises it, where `page` is the page after the one the server last
-// sent.
+// The table keeps its own page index (from 0). "Previous" lowers it and "next" raises it, and each asks
+// for the page the index then names (index + 1). That is the page before or after the one last received,
+// and it stays right when a second press comes before the answer to the first.
 class CustomPaginatedTable final : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +41,8 @@ public:
 
     // Replaces the rows shown; the old cell views are deleted.
     void setRows(const QList<CustomDataRow>& rows);
-    // The number of pages the server reports and the store's `page`.
-    void setPages(qint64 totalPages, qint64 page);
+    // The number of pages the server reports.
+    void setTotalPages(qint64 totalPages);
 
     int index() const { return m_index; }
     int rowCount() const { return m_rows.size(); }
@@ -69,5 +69,4 @@ private:
     QToolButton* m_next;
     int m_index = 0;
     qint64 m_totalPages = 0;
-    qint64 m_page = 1;
 };

@@ -29,11 +29,8 @@ DataTableExampleApp::DataTableExampleApp(SuggestionStore& store, QWidget* parent
         this, [](const SuggestionAppState& s) { return s.data; },
         [this](const QList<FeedbackModel>& data) { showData(data); });
     store.select(
-        this,
-        [](const SuggestionAppState& s) {
-            return std::pair{s.totalPages, s.page};
-        },
-        [this](const std::pair<qint64, qint64>& pages) { m_table->setPages(pages.first, pages.second); });
+        this, [](const SuggestionAppState& s) { return s.totalPages; },
+        [this](qint64 totalPages) { m_table->setTotalPages(totalPages); });
 }
 
 void DataTableExampleApp::showData(const QList<FeedbackModel>& data) {
