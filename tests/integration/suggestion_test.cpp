@@ -6,6 +6,7 @@
 // toast, or a dialog that closes when it should stay open (or the reverse) fails here.
 
 #include "apiservices/remote_data_source.h"
+#include "apiservices/request.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/navbar_destinations.h"
@@ -20,8 +21,10 @@
 #include "utils/toast.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -391,6 +394,59 @@ TEST_F(SuggestionTest, AFailedSuggestionSaysSoAndKeepsTheText) {
         EXPECT_EQ(popup->suggestionField()->text(), QStringLiteral("More mock tests"));
         EXPECT_TRUE(popup->submitButton()->isEnabled()) << "the student can send again";
         EXPECT_EQ(requestsTo(createPath).size(), 1u);
+        window.reset();
+    }
+}
+
+// An answer that arrives after its screen has closed is dropped: no toast, no change, no crash.
+TEST_F(SuggestionTest, AnswersForAClosedScreenAreDropped) {
+    struct Row {
+        const char* name;
+        bool teacher;
+    };
+    for (const Row row : {Row{"the page's deletion", true}, Row{"the student's dialog", false}}) {
+        SCOPED_TRACE(row.name);
+        simulator::reset();
+        signIn(row.teacher);
+        QPointer<QWidget> screen;
+        QAbstractButton* press = nullptr;
+        if (row.teacher) {
+            CustomPaginatedTable* table = openPage();
+            ASSERT_NE(table, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 10; }, waitMs));
+            screen = window->layout()->itemAt(0)->widget();
+            press = table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete"));
+            simulator::override({"DELETE",
+                                 QStringLiteral("/student-feedback/delete-student-feedback/725"),
+                                 200,
+                                 {},
+                                 nlohmann::json{{"message", "deleted"}},
+                                 false,
+                                 0,
+                                 300});
+        } else {
+            navbar::showStudentSuggestion(window.get());
+            auto* popup = window->findChild<StudentSuggestion*>();
+            ASSERT_NE(popup, nullptr);
+            screen = popup;
+            QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("Late"));
+            press = popup->submitButton();
+            simulator::override({"POST", createPath, 200, {}, {}, false, 0, 300});
+        }
+        ASSERT_NE(press, nullptr);
+        QSignalSpy finished(sharedNetworkAccessManager(), &QNetworkAccessManager::finished);
+        QTest::mouseClick(press, Qt::LeftButton);
+        if (row.teacher)
+            delete screen.data();
+        else
+            closeOverlay(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(screen.isNull());
+        ASSERT_TRUE(finished.wait(waitMs));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->findChildren<Toast*>().isEmpty());
+        EXPECT_EQ(requestsTo(listPath).size(), row.teacher ? 1u : 0u) << "no fetch after the page has gone";
         window.reset();
     }
 }
