@@ -220,6 +220,36 @@ TEST_F(SuggestionTest, PagesThroughTheTwentyFiveSuggestions) {
     EXPECT_EQ(asked, (std::vector<int>{2, 3}));
 }
 
+TEST_F(SuggestionTest, AnEarlierPageAnsweredLateDoesNotReplaceTheLaterOne) {
+    signIn(true);
+    const auto third = serverPage(3);
+    CustomPaginatedTable* table = openPage();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 10; }, waitMs));
+
+    // The request for the second page is answered after the one for the third.
+    nlohmann::json late = nlohmann::json::array();
+    for (int id = 800; id < 810; ++id)
+        late.push_back(suggestionJson(id));
+    simulator::override(
+        {"POST",
+         listPath,
+         200,
+         {},
+         nlohmann::json{{"total", 25}, {"page", 2}, {"totalPages", 3}, {"message", "ok"}, {"data", late}},
+         false,
+         1,
+         400});
+    QSignalSpy finished(sharedNetworkAccessManager(), &QNetworkAccessManager::finished);
+    QTest::mouseClick(table->nextButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(listPath).size() == 2; }, waitMs));
+    QTest::mouseClick(table->nextButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, waitMs));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitForRows(table, expectedRows(third)));
+    EXPECT_EQ(table->pageLabel()->text(), QStringLiteral("Page 3 of 3"));
+}
+
 TEST_F(SuggestionTest, ShowsAtMostTenRowsAndDisablesPagingWithoutPages) {
     struct Row {
         const char* name;

@@ -12,6 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr char latestFetchKey[] = "latestSuggestionFetch";
+
+} // namespace
+
 DataTableExampleApp::DataTableExampleApp(SuggestionStore& store, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("suggestionTable"));
     const QList<CustomDataColumn> columns = {
@@ -94,10 +100,13 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
     request.page = page;
     request.search = QString();
     const QString authorization = getUserToken(context);
+    // Only the latest fetch is stored: an earlier one answered late would show a page the table has left.
+    const qint64 ticket = store->property(latestFetchKey).toLongLong() + 1;
+    store->setProperty(latestFetchKey, ticket);
     try {
         RemoteDataSourceImpl remote;
         const auto answer = co_await remote.getAllStudentFeedback(request, authorization);
-        if (!store)
+        if (!store || store->property(latestFetchKey).toLongLong() != ticket)
             co_return;
         if (answer.response.statusCode != 200) {
             qDebug() << "Suggestions answered with status" << answer.response.statusCode;
