@@ -1,7 +1,6 @@
 #include "components/navbar/navbar_destinations.h"
 
 #include "base/overlay.h"
-#include "components/navbar/nav_icon.h"
 #include "components/placeholder_page.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/calender/calendar_screen.h"
@@ -9,11 +8,8 @@
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
 #include "pages/student/library/library_screen.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include "pages/teacher/suggestion/main_suggestion_page.h"
+#include "pages/teacher/suggestion/student_suggestion.h"
 
 namespace navbar {
 
@@ -48,40 +44,11 @@ QWidget* examPortalDestination() {
 }
 
 QWidget* mainSuggestionDestination() {
-    return new PlaceholderPage(QStringLiteral("Suggestion"));
+    return MainSuggestionPage::getScreen();
 }
 
 void showStudentSuggestion(const QWidget* context) {
-    auto* dialog = new QFrame;
-    dialog->setObjectName(QStringLiteral("suggestionDialog"));
-    dialog->setAccessibleName(QStringLiteral("Suggestion"));
-    dialog->setMinimumWidth(360);
-
-    auto* title = new QLabel(QStringLiteral("Suggestion"), dialog);
-    title->setObjectName(QStringLiteral("dialogTitle"));
-    auto* close = new QToolButton(dialog);
-    close->setObjectName(QStringLiteral("dialogClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 20, dialog->devicePixelRatioF()));
-    close->setIconSize(QSize(20, 20));
-    close->setCursor(Qt::PointingHandCursor);
-    QObject::connect(close, &QToolButton::clicked, dialog, [dialog] { closeOverlay(dialog); });
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(title, 1);
-    header->addWidget(close);
-
-    auto* body = new QLabel(QStringLiteral("Sending suggestions will be available here soon."), dialog);
-    body->setObjectName(QStringLiteral("dialogBody"));
-    body->setWordWrap(true);
-
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 20, 24, 28);
-    column->setSpacing(16);
-    column->addLayout(header);
-    column->addWidget(body);
-    showDialog(context, dialog);
+    showDialog(context, StudentSuggestion::getScreen());
 }
 
 } // namespace navbar
