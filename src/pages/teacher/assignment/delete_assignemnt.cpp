@@ -55,8 +55,11 @@ DeleteAssignemnt::DeleteAssignemnt(DeleteAssignmentStore& store, std::function<v
     m_delete->setAccessibleName(QStringLiteral("Delete"));
     m_delete->setCursor(Qt::PointingHandCursor);
     connect(m_delete, &QPushButton::clicked, this, [this] {
-        if (m_store)
-            deleteAssignment(m_store->state().assignmentId, this, m_onDeleted);
+        // A second press while the request is out would send a second delete.
+        if (!m_store || m_isDeleting)
+            return;
+        m_isDeleting = true;
+        deleteAssignment(m_store->state().assignmentId, this, m_onDeleted);
     });
 
     auto* buttons = new QHBoxLayout;

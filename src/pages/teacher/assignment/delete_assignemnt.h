@@ -33,7 +33,7 @@ struct ActionOf<DeleteAssignmentAppState> {
 using DeleteAssignmentStore = StoreOf<DeleteAssignmentAppState>;
 
 // Asks "Are you sure? You want to delete this assignment." with "Cancel" and "Delete"; "Delete" deletes the
-// assignment and, on success, calls the completion callback.
+// assignment and, on success, calls the completion callback. Presses while the delete is out are ignored.
 class DeleteAssignemnt final : public QFrame {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ public:
 private:
     QPointer<DeleteAssignmentStore> m_store;
     std::function<void()> m_onDeleted;
+    bool m_isDeleting = false;
     QToolButton* m_close;
     QPushButton* m_cancel;
     QPushButton* m_delete;
