@@ -8,6 +8,7 @@
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
+#include "pages/student/assignment/assignment_screen.h"
 #include "pages/student/library/library_screen.h"
 
 #include <QHBoxLayout>
@@ -31,8 +32,8 @@ QWidget* myCoursesDestination() {
     return MyCoursesScreen::getScreen(hardcoded::subjectCards().front());
 }
 
-QWidget* assignmentsDestination() {
-    return new PlaceholderPage(QStringLiteral("Assignments"));
+QWidget* assignmentsDestination(AppStore& store) {
+    return AssignmentScreen::getScreen(store);
 }
 
 QWidget* libraryDestination() {
