@@ -1,5 +1,6 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
 
+#include "base/navigation.h"
 #include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
@@ -77,10 +78,10 @@ AssignmentTopicWidget::AssignmentTopicWidget(AppStore& appStore, AssignmentTopic
     panel->setObjectName(QStringLiteral("assignmentTopicPanel"));
     m_heading = new VESKHeading(QString(), panel);
     m_search = searchBox(this, [this](const QString& text) { setQuery(text); }, panel);
-    auto* headerBox = new QBoxLayout(QBoxLayout::LeftToRight, panel);
-    headerBox->setContentsMargins(16, 12, 16, 12);
-    headerBox->addWidget(m_heading, 1);
-    headerBox->addWidget(m_search);
+    m_header = new QBoxLayout(QBoxLayout::LeftToRight, panel);
+    m_header->setContentsMargins(16, 12, 16, 12);
+    m_header->addWidget(m_heading, 1);
+    m_header->addWidget(m_search);
 
     m_empty = new QLabel(QStringLiteral("No assignments for this topic."), this);
     m_empty->setObjectName(QStringLiteral("assignmentTopicEmpty"));
@@ -116,6 +117,12 @@ AssignmentTopicWidget::AssignmentTopicWidget(AppStore& appStore, AssignmentTopic
             m_all = all;
             rebuild();
         });
+}
+
+// The search sits beside the heading on a wide window and below it otherwise.
+void AssignmentTopicWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_header->setDirection(isWebOrLandScape(this) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void AssignmentTopicWidget::setQuery(const QString& query) {

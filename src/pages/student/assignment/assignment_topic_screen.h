@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class FileBoxComponent;
+class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
@@ -52,6 +53,9 @@ public:
     QLabel* emptyLabel() const { return m_empty; }
     VESKHeading* heading() const { return m_heading; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void setQuery(const QString& query);
     void rebuild();
@@ -63,6 +67,7 @@ private:
     QString m_query;
     VESKHeading* m_heading;
     SearchBox* m_search;
+    QBoxLayout* m_header;
     QLabel* m_empty;
     QScrollArea* m_scroll;
     QVBoxLayout* m_list;

@@ -28,7 +28,7 @@ LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& assi
     description->setWordWrap(true);
     description->setToolTip(assignment.description);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    description->setFixedHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+    description->setFixedHeight(description->fontMetrics().lineSpacing() * 2 + 6);
     m_view = new QPushButton(QStringLiteral("View Details"), this);
     m_view->setObjectName(QStringLiteral("latestAssignmentView"));
     m_view->setAccessibleName(QStringLiteral("View Details"));
