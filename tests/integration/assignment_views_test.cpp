@@ -6,6 +6,9 @@
 #include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
+#include "components/card/vesk_card.h"
+#include "pages/common/courses/my_courses_widget.h"
+#include "pages/student/assignment/assignment_screen.h"
 #include "pages/student/assignment/assignment_topic_screen.h"
 #include "pages/student/assignment/assignment_widget.h"
 #include "pages/teacher/assignment/add_assignment.h"
@@ -184,6 +187,36 @@ TEST_F(AssignmentViewsTest, TheDashboardPanelListsTheRecentAssignments) {
         EXPECT_EQ(topic.front(), topic.front().toUpper());
         EXPECT_EQ(card->width(), 256);
     }
+}
+
+} // namespace
+
+namespace {
+
+QStringList headingTitles(const QWidget* root) {
+    QStringList titles;
+    for (const VESKHeading* heading : root->findChildren<VESKHeading*>())
+        titles << heading->title();
+    return titles;
+}
+
+TEST_F(AssignmentViewsTest, TheAssignmentsPageTitlesTheTopicsWithTheChosenCourse) {
+    signIn(false);
+    QWidget* page = AssignmentScreen::getScreen(*store);
+    page->setParent(window.get());
+    page->resize(window->size());
+    page->show();
+    auto* screen = page->findChild<AssignmentScreen*>();
+    EXPECT_TRUE(headingTitles(screen).contains(QStringLiteral("Assignments (Physics)")));
+    const QList<QWidget*> courses = screen->courseStrip()->strip()->cards();
+    ASSERT_EQ(courses.size(), 3);
+    auto* chemistry = qobject_cast<VESKCard*>(courses[2]);
+    ASSERT_NE(chemistry, nullptr);
+    chemistry->viewDetailsButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return headingTitles(screen).contains(QStringLiteral("Assignments (Chemistry)")); }, 2000));
+    EXPECT_FALSE(headingTitles(screen).contains(QStringLiteral("Assignments (Physics)")));
+    EXPECT_EQ(findStore<AssignmentScreenAppState>(screen)->state().selectedItem, chemistry->record());
 }
 
 } // namespace

@@ -193,8 +193,7 @@ void AddAssignment::render(const AddAssignmentAppState& state) {
     m_submit->setText(state.isAssignmentLoading ? QString() : label);
     m_submit->setAccessibleName(label);
     m_busy->setVisible(state.isAssignmentLoading);
-    m_submit->setFixedWidth(int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5)));
-    m_submit->setMinimumWidth(160);
+    m_submit->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
 }
 
 void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
