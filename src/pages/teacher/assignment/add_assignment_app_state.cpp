@@ -10,6 +10,8 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 std::optional<QString> idOf(const QList<ChapterTopicModel>& table, const QString& name) {
     for (const ChapterTopicModel& entry : table) {
