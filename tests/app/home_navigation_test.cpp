@@ -17,6 +17,7 @@
 #include "pages/home/student_home_screen.h"
 #include "pages/home/teacher_home_screen.h"
 #include "pages/login/login_screen.h"
+#include "pages/student/assignment/assignment_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -288,6 +289,9 @@ TEST_F(HomeNavigationTest, PressingAnItemSelectsItAndReplacesTheRoutes) {
         ASSERT_NE(scaffold(), nullptr) << "shown inside the frame with the bars";
         EXPECT_NE(shown(), before.data());
         EXPECT_EQ(screenName(), row.screen);
+        if (row.userType == 0 && row.item == QStringLiteral("Assignments")) {
+            EXPECT_NE(shown()->findChild<AssignmentScreen*>(), nullptr);
+        }
         if (auto* home = qobject_cast<HomeScreen*>(shown())) {
             EXPECT_EQ(home->profile(), profileOf(row.userType));
         }

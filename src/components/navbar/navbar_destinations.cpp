@@ -7,6 +7,7 @@
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/examportal/exam_portal_player.h"
 #include "pages/home/home_screen.h"
+#include "pages/student/assignment/assignment_screen.h"
 #include "pages/student/library/library_screen.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
@@ -27,8 +28,8 @@ QWidget* myCoursesDestination() {
     return MyCoursesScreen::getScreen(hardcoded::subjectCards().front());
 }
 
-QWidget* assignmentsDestination() {
-    return new PlaceholderPage(QStringLiteral("Assignments"));
+QWidget* assignmentsDestination(AppStore& store) {
+    return AssignmentScreen::getScreen(store);
 }
 
 QWidget* libraryDestination() {

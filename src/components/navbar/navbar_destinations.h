@@ -13,7 +13,7 @@ namespace navbar {
 QWidget* homeDestination(const LoginResponseModelResult& profile);
 QWidget* calendarDestination(AppStore& store);
 QWidget* myCoursesDestination();
-QWidget* assignmentsDestination();
+QWidget* assignmentsDestination(AppStore& store);
 QWidget* libraryDestination();
 QWidget* myUploadsDestination();
 QWidget* examPortalDestination();

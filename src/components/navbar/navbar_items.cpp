@@ -33,7 +33,9 @@ QWidget* destination(NavTarget target, const LoginResponseModelResult& profile, 
     case NavTarget::MyCourses:
         return myCoursesDestination();
     case NavTarget::Assignments:
-        return assignmentsDestination();
+        if (store)
+            return assignmentsDestination(*store);
+        break;
     case NavTarget::Library:
         return libraryDestination();
     case NavTarget::MyUploads:

@@ -5,6 +5,7 @@
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
+#include "pages/student/assignment/assignment_widget.h"
 #include "pages/student/dashboard/attendance/attendance_widget.h"
 #include "pages/student/library/library_screen.h"
 
@@ -23,7 +24,8 @@ StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* p
     addPanel(DashboardPanel::UpcomingSession,
              new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
     addPanel(DashboardPanel::Attendance, new AttendanceWidget);
-    addPanel(DashboardPanel::Assignment, new DashboardPlaceholderPanel(QStringLiteral("Assignment"), 225));
+    addPanel(DashboardPanel::Assignment,
+             new StorePanel([](AppStore& store) { return AssignmentWidget::getScreen(store); }));
     addPanel(DashboardPanel::LibrarySubject,
              new LibrarySubject([](QWidget* context, const VESKCardModel& subject) {
                  pushWithoutAnimation(context, LibraryScreen::getScreen(subject));

@@ -1,0 +1,90 @@
+#include "pages/student/assignment/assignment_app_state.h"
+
+#include "apiservices/models/assignment/assignment_models.h"
+#include "apiservices/remote_data_source.h"
+#include "utils/formatting.h"
+
+#include <QDebug>
+
+VESKCardModel defaultAssignmentCourse() {
+    return {QStringLiteral("1"), QStringLiteral("Physics"), QStringLiteral("In Progress"),
+            QStringLiteral("Explore the fascinating world of Physics with a collection of resources covering "
+                           "classical mechanics, electromagnetism, thermodynamics, and quantum mechanics. Dive into "
+                           "the fundamental principles that govern the physical universe.")};
+}
+
+namespace assignmentscreen {
+AssignmentScreenAppState assignmentScreenReducer(const AssignmentScreenAppState& state,
+                                                 const AssignmentScreenAction& action) {
+    AssignmentScreenAppState next = state;
+    next.selectedItem = std::get<UpdateSelectedItem>(action).value;
+    next.query.clear();
+    return next;
+}
+} // namespace assignmentscreen
+
+namespace assignmenttopic {
+AssignmentTopicScreenAppState assignmentTopicReducer(const AssignmentTopicScreenAppState& state,
+                                                     const AssignmentTopicAction& action) {
+    AssignmentTopicScreenAppState next = state;
+    if (const auto* selected = std::get_if<UpdateSelectedItem>(&action))
+        next.selectedtopic = selected->value;
+    else if (const auto* items = std::get_if<UpdateAssignmentItem>(&action))
+        next.allAssignmentOfTopic = items->value;
+    return next;
+}
+} // namespace assignmenttopic
+
+namespace assignmentwidget {
+AssignmentWidgetAppState assignmentWidgetReducer(const AssignmentWidgetAppState& state,
+                                                 const AssignmentWidgetAction& action) {
+    AssignmentWidgetAppState next = state;
+    next.allRecentAssignment = std::get<UpdateAllRecentAssignment>(action).value;
+    return next;
+}
+} // namespace assignmentwidget
+
+QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKCardModel topic,
+                                     QString authorization) {
+    if (!store)
+        co_return;
+    store->dispatch(assignmenttopic::UpdateSelectedItem{topic});
+    QList<TopicAssignmentCardModel> cards;
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getAllAssignmentForTopic(topic.id, authorization);
+        if (answer.response.statusCode == 200) {
+            for (const AllAssignmentModelData& item : answer.data.data)
+                cards.push_back({item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
+        }
+    } catch (const std::exception& e) {
+        qDebug() << "Assignments of the topic not loaded:" << e.what();
+        co_return;
+    }
+    if (store)
+        store->dispatch(assignmenttopic::UpdateAssignmentItem{cards});
+}
+
+QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store, QString authorization) {
+    if (!store)
+        co_return;
+    QCoro::Task<> loading = showAssignmentForTopic(store, store->state().selectedtopic, std::move(authorization));
+    co_await loading;
+}
+
+QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, QString authorization) {
+    QList<LatestAssignmentCardModel> cards;
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getRecentAssignment(authorization);
+        if (answer.response.statusCode == 200) {
+            for (const AllAssignmentModelData& item : answer.data.data)
+                cards.push_back({QString::number(item.id), capitalizeFirstLetter(item.topicName), item.topicId,
+                                 item.instructorName, item.description});
+        }
+    } catch (const std::exception& e) {
+        qDebug() << "Recent assignments not loaded:" << e.what();
+    }
+    if (store)
+        store->dispatch(assignmentwidget::UpdateAllRecentAssignment{cards});
+}

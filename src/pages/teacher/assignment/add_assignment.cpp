@@ -1,0 +1,346 @@
+#include "pages/teacher/assignment/add_assignment.h"
+
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "base/platform_services.h"
+#include "components/busyindicator/busy_indicator.h"
+#include "components/inputField/dropdown.h"
+#include "components/inputField/text_field_without_suffix.h"
+#include "components/navbar/nav_icon.h"
+#include "data/hardcoded/hardcoded_data.h"
+#include "utils/file_names.h"
+#include "utils/filebox/picked_file.h"
+#include "utils/toast.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<DropdownEntry> entriesOf(const QList<ChapterTopicModel>& table) {
+    QList<DropdownEntry> entries;
+    for (const ChapterTopicModel& entry : table)
+        entries.push_back({entry.name, entry.name});
+    return entries;
+}
+
+std::optional<QString> selection(const QString& label) {
+    return label.isEmpty() ? std::nullopt : std::optional<QString>(label);
+}
+
+QToolButton* closeButton(QWidget* parent, const QString& name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("dialogClose"));
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, parent->devicePixelRatioF()));
+    button->setIconSize(QSize(18, 18));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+AddAssignment::AddAssignment(AddAssignmentStore& store, std::function<void()> updateCallback,
+                             std::function<void()> createCallback, QWidget* parent)
+    : QFrame(parent), m_store(&store), m_updateCallback(std::move(updateCallback)),
+      m_createCallback(std::move(createCallback)) {
+    setObjectName(QStringLiteral("addAssignment"));
+    setAccessibleName(QStringLiteral("Assignment"));
+    const AddAssignmentAppState& initial = store.state();
+
+    auto* title = new QLabel(QStringLiteral("Assignment"), this);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    auto* close = closeButton(this, QStringLiteral("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
+    auto* header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    header->addWidget(close);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("addAssignmentContent"));
+    auto* form = new QVBoxLayout(content);
+    form->setContentsMargins(0, 0, 12, 0);
+    form->setSpacing(12);
+
+    m_subject = new Dropdown(
+        entriesOf(hardcoded::subjectList()), selection(initial.selectedSubject), initial.selectedSubjectError,
+        [this](const QString& value) {
+            if (m_store)
+                m_store->dispatch(addassignment::UpdateSelectedSubject{value});
+        },
+        QStringLiteral("Select Subject..."), content);
+    m_topic = new Dropdown(
+        entriesOf(hardcoded::topicList()), selection(initial.selectedTopic), initial.selectedTopicError,
+        [this](const QString& value) {
+            if (m_store)
+                m_store->dispatch(addassignment::UpdateSelectedTopic{value});
+        },
+        QStringLiteral("Select topic..."), content);
+    m_description = new TextFieldWithoutSuffix(
+        initial.descriptionError,
+        [this](const QString& text) {
+            if (m_store)
+                m_store->dispatch(addassignment::UpdateDescription{text});
+        },
+        QStringLiteral("Description"), initial.description, content);
+    m_picked = new PickedFile(
+        [this] {
+            if (m_store)
+                addassignment::pickFiles(*m_store, this);
+        },
+        [this](const QString& name) {
+            if (m_store)
+                m_store->dispatch(addassignment::RemoveFileAction{name});
+        },
+        initial.pickedFilesName, content);
+    m_fileError = new QLabel(content);
+    m_fileError->setObjectName(QStringLiteral("addAssignmentFileError"));
+    m_previousLayout = new QVBoxLayout;
+    m_previousLayout->setSpacing(6);
+
+    form->addWidget(m_subject);
+    form->addWidget(m_topic);
+    form->addWidget(m_description);
+    form->addWidget(m_picked);
+    form->addWidget(m_fileError);
+    form->addLayout(m_previousLayout);
+    form->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("addAssignmentScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFixedSize(500, 400);
+
+    m_submit = new QPushButton(this);
+    m_submit->setObjectName(QStringLiteral("addAssignmentSubmit"));
+    m_submit->setCursor(Qt::PointingHandCursor);
+    m_submit->setMinimumHeight(44);
+    m_busy = new BusyIndicator(Qt::white, 16, m_submit);
+    auto* inside = new QHBoxLayout(m_submit);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    connect(m_submit, &QPushButton::clicked, this, &AddAssignment::submit);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 16, 16, 20);
+    column->setSpacing(12);
+    column->addLayout(header);
+    column->addWidget(scroll, 0, Qt::AlignHCenter);
+    column->addWidget(m_submit, 0, Qt::AlignHCenter);
+
+    store.select(this, [](const AddAssignmentAppState& state) { return state; },
+                 [this](const AddAssignmentAppState& state) { render(state); });
+}
+
+QWidget* AddAssignment::getScreen(qint64 assignmentId, bool isEditScreen, const QString& subject,
+                                  const QString& topic, const QString& description,
+                                  const QList<LiveClassRoomFile>& previousFiles, std::function<void()> updateCallback,
+                                  std::function<void()> createCallback, const QString& serverTopicId) {
+    AddAssignmentAppState initial;
+    initial.assignmentId = assignmentId;
+    initial.isEditScreen = isEditScreen;
+    initial.selectedSubject = subject;
+    initial.selectedTopic = topic;
+    initial.description = description;
+    initial.previousFiles = previousFiles;
+    initial.serverTopicId = serverTopicId;
+    return getBaseScreen<AddAssignmentAppState>(
+        addassignment::addAssignmentReducer, initial,
+        [update = std::move(updateCallback), create = std::move(createCallback)](QWidget* holder) {
+            return new AddAssignment(*findStore<AddAssignmentAppState>(holder), update, create, holder);
+        });
+}
+
+void AddAssignment::submit() {
+    if (!m_store || m_store->state().isAssignmentLoading)
+        return;
+    if (m_store->state().isEditScreen)
+        addassignment::handleUpdate(m_store, this, m_updateCallback);
+    else
+        addassignment::handleCreate(m_store, this, m_createCallback);
+}
+
+void AddAssignment::render(const AddAssignmentAppState& state) {
+    m_subject->setSelectedValue(selection(state.selectedSubject));
+    m_subject->setErrorText(state.selectedSubjectError);
+    // A topic the table lacks (an edit of an assignment saved under another label) stays shown and chosen.
+    QList<DropdownEntry> topics = entriesOf(hardcoded::topicList());
+    if (!state.selectedTopic.isEmpty() && !topics.contains(DropdownEntry{state.selectedTopic, state.selectedTopic}))
+        topics.push_back({state.selectedTopic, state.selectedTopic});
+    if (m_topic->entries() != topics)
+        m_topic->setEntries(topics);
+    m_topic->setSelectedValue(selection(state.selectedTopic));
+    m_topic->setErrorText(state.selectedTopicError);
+    m_topic->setEnabled(state.selectedSubject == QLatin1String("PHYSICS"));
+    m_description->setInitialText(state.description);
+    m_description->setErrorText(state.descriptionError);
+    if (m_picked->names() != state.pickedFilesName)
+        m_picked->setNames(state.pickedFilesName);
+    m_fileError->setText(state.fileError ? QStringLiteral("Please select file") : QString());
+    renderPreviousFiles(state.previousFiles);
+
+    const QString label = state.isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send");
+    m_submit->setText(state.isAssignmentLoading ? QString() : label);
+    m_submit->setAccessibleName(label);
+    m_busy->setVisible(state.isAssignmentLoading);
+    m_submit->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
+}
+
+void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
+    qDeleteAll(m_previousRows);
+    m_previousRows.clear();
+    m_previousRemoveButtons.clear();
+    for (const LiveClassRoomFile& file : files) {
+        auto* row = new QFrame;
+        row->setObjectName(QStringLiteral("addAssignmentPreviousFile"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 4, 4, 4);
+        const QString name = extractFileNameFromS3URL(file.key);
+        auto* label = new QLabel(row);
+        label->setToolTip(name);
+        label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, 400));
+        auto* remove = closeButton(row, QStringLiteral("Remove ") + name);
+        const qint64 id = file.id;
+        connect(remove, &QToolButton::clicked, this, [this, id] {
+            if (m_store)
+                m_store->dispatch(addassignment::RemovePreviousAssignmentFile{id});
+        });
+        line->addWidget(label, 1);
+        line->addWidget(remove);
+        m_previousLayout->addWidget(row);
+        m_previousRows.push_back(row);
+        m_previousRemoveButtons.push_back(remove);
+    }
+}
+
+namespace addassignment {
+
+void pickFiles(AddAssignmentStore& store, QWidget* context) {
+    QStringList paths;
+    try {
+        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
+    } catch (const std::exception& e) {
+        qDebug() << "Error picking file: " << e.what();
+        return;
+    }
+    if (paths.isEmpty()) {
+        qDebug() << "User canceled the picker";
+        return;
+    }
+    QList<UploadFile> files;
+    QStringList names;
+    for (const QString& path : std::as_const(paths)) {
+        const QString name = QFileInfo(path).fileName();
+        files.push_back({path, name});
+        names.push_back(name);
+    }
+    store.dispatch(UpdatePickedFiles{files});
+    store.dispatch(UpdatePickedFilesName{names});
+}
+
+namespace {
+
+// Sends the form and reports the outcome: a success runs `done`, closes the popup and shows `successText`;
+// another 2xx status closes it with the warning `refusedText`; a failure keeps it open with an error.
+QCoro::Task<> sendAssignmentForm(QPointer<AddAssignmentStore> store, QPointer<QWidget> context, MultipartForm form,
+                                 std::function<void()> done, QString successText, QString refusedText) {
+    store->dispatch(UpdateIsAssignmentLoading{true});
+    const QString authorization = getUserToken(context.data());
+    UploadResult result;
+    try {
+        result = co_await sendMultipart(std::move(form), authorization);
+    } catch (const std::exception& e) {
+        qDebug() << "Assignment upload failed:" << e.what();
+        result = UploadResult{};
+    }
+    if (!store || !context)
+        co_return;
+    store->dispatch(UpdateIsAssignmentLoading{false});
+    QPointer<QWidget> window = context->window();
+    switch (result.outcome) {
+    case UploadResult::Outcome::Success:
+        if (done)
+            done();
+        closeOverlay(context);
+        showToast(window, successText, ToastKind::success);
+        break;
+    case UploadResult::Outcome::UnexpectedStatus:
+        closeOverlay(context);
+        showToast(window, refusedText, ToastKind::warning);
+        break;
+    case UploadResult::Outcome::NoAnswer:
+    case UploadResult::Outcome::ErrorAnswer:
+        showToast(window, result.message, ToastKind::error);
+        break;
+    case UploadResult::Outcome::NotSent:
+        qDebug() << "Assignment upload not sent:" << result.message;
+        showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
+        break;
+    }
+}
+
+// The topic choice for the request, or nullopt after flagging the topic when no id is known for it.
+std::optional<Choice> requestTopic(AddAssignmentStore& store) {
+    std::optional<Choice> topic = topicChoice(store.state());
+    if (!topic)
+        store.dispatch(UpdateSelectedTopicError{QString::fromLatin1(topicErrorMessage)});
+    return topic;
+}
+
+} // namespace
+
+QCoro::Task<> handleCreate(QPointer<AddAssignmentStore> store, QPointer<QWidget> context,
+                           std::function<void()> createCallback) {
+    if (!store || !context || !validateAssignment(*store))
+        co_return;
+    const AddAssignmentAppState state = store->state();
+    for (qsizetype i = 0; i < state.pickedFiles.size(); ++i)
+        store->dispatch(UpdateFileError{false});
+    const std::optional<Choice> topic = requestTopic(*store);
+    if (!topic)
+        co_return;
+    if (state.pickedFiles.isEmpty()) {
+        store->dispatch(UpdateFileError{true});
+        co_return;
+    }
+    MultipartForm form = assignmentCreateForm(subjectChoice(state), *topic, state.description, state.pickedFiles);
+    QString successText = QStringLiteral("Assignment created successfully");
+    QString refusedText = QStringLiteral("Failed to upload files");
+    QCoro::Task<> sending = sendAssignmentForm(store, context, std::move(form), std::move(createCallback),
+                                               std::move(successText), std::move(refusedText));
+    co_await sending;
+}
+
+QCoro::Task<> handleUpdate(QPointer<AddAssignmentStore> store, QPointer<QWidget> context,
+                           std::function<void()> updateCallback) {
+    if (!store || !context || !validateAssignment(*store))
+        co_return;
+    const AddAssignmentAppState state = store->state();
+    const std::optional<Choice> topic = requestTopic(*store);
+    if (!topic)
+        co_return;
+    if (state.pickedFilesName.isEmpty() && state.previousFiles.isEmpty()) {
+        store->dispatch(UpdateFileError{true});
+        co_return;
+    }
+    store->dispatch(UpdateFileError{false});
+    MultipartForm form = assignmentUpdateForm(state.assignmentId, subjectChoice(state), *topic, state.description,
+                                              state.deletedFileId, state.pickedFiles);
+    QString successText = QStringLiteral("Assignment update successfully");
+    QString refusedText = QStringLiteral("Failed to update assignment");
+    QCoro::Task<> sending = sendAssignmentForm(store, context, std::move(form), std::move(updateCallback),
+                                               std::move(successText), std::move(refusedText));
+    co_await sending;
+}
+
+} // namespace addassignment

@@ -1,0 +1,90 @@
+#include "pages/teacher/assignment/add_assignment_app_state.h"
+
+#include "data/hardcoded/hardcoded_data.h"
+
+namespace addassignment {
+
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+std::optional<QString> idOf(const QList<ChapterTopicModel>& table, const QString& name) {
+    for (const ChapterTopicModel& entry : table) {
+        if (entry.name == name)
+            return entry.id;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AddAssignmentAppState addAssignmentReducer(const AddAssignmentAppState& state, const AddAssignmentAction& action) {
+    AddAssignmentAppState next = state;
+    std::visit(Overloaded{
+                   [&](const UpdateSelectedSubject& a) {
+                       next.selectedSubject = a.value;
+                       next.selectedSubjectError.clear();
+                   },
+                   [&](const UpdateSelectedSubjectError&) { next.selectedSubjectError = subjectErrorMessage; },
+                   [&](const UpdateSelectedTopic& a) {
+                       next.selectedTopic = a.value;
+                       next.selectedTopicError.clear();
+                   },
+                   [&](const UpdateSelectedTopicError&) { next.selectedTopicError = topicErrorMessage; },
+                   [&](const UpdateDescription& a) {
+                       next.description = a.value;
+                       next.descriptionError.clear();
+                   },
+                   [&](const UpdateDescriptionError&) { next.descriptionError = descriptionErrorMessage; },
+                   [&](const UpdateFileError& a) { next.fileError = a.value; },
+                   [&](const UpdatePickedFiles& a) { next.pickedFiles = a.value; },
+                   [&](const UpdatePickedFilesName& a) { next.pickedFilesName = a.value; },
+                   [&](const RemoveFileAction& a) {
+                       next.pickedFilesName.removeAll(a.value);
+                       next.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
+                   },
+                   [&](const RemovePreviousAssignmentFile& a) {
+                       next.deletedFileId.push_back(a.value);
+                       next.previousFiles.removeIf([&a](const LiveClassRoomFile& file) { return file.id == a.value; });
+                   },
+                   [&](const UpdateIsAssignmentLoading& a) { next.isAssignmentLoading = a.value; },
+               },
+               action);
+    return next;
+}
+
+bool validateAssignment(AddAssignmentStore& store) {
+    const AddAssignmentAppState& state = store.state();
+    if (state.selectedSubject.isEmpty()) {
+        store.dispatch(UpdateSelectedSubjectError{QString::fromLatin1(subjectErrorMessage)});
+        return false;
+    }
+    if (state.selectedTopic.isEmpty()) {
+        store.dispatch(UpdateSelectedTopicError{QString::fromLatin1(topicErrorMessage)});
+        return false;
+    }
+    if (state.description.isEmpty()) {
+        store.dispatch(UpdateDescriptionError{QString::fromLatin1(descriptionErrorMessage)});
+        return false;
+    }
+    return true;
+}
+
+Choice subjectChoice(const AddAssignmentAppState& state) {
+    return {idOf(hardcoded::subjectList(), state.selectedSubject).value_or(QString()), state.selectedSubject};
+}
+
+std::optional<Choice> topicChoice(const AddAssignmentAppState& state) {
+    if (const auto id = idOf(hardcoded::topicList(), state.selectedTopic))
+        return Choice{*id, state.selectedTopic};
+    if (!state.serverTopicId.isEmpty())
+        return Choice{state.serverTopicId, state.selectedTopic};
+    return std::nullopt;
+}
+
+} // namespace addassignment
