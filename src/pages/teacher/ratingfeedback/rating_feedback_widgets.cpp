@@ -3,6 +3,7 @@
 #include "base/navigation.h"
 #include "components/card/elided_label.h"
 #include "components/card/vesk_card.h"
+#include "components/chart/ring_chart.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 
@@ -121,17 +122,7 @@ DonutChart::DonutChart(const QList<RatingFeedbackCardModal>& cards, QWidget* par
     m_series->setPieStartAngle(0);
     m_series->setPieEndAngle(360);
 
-    m_chart = new QChart;
-    m_chart->addSeries(m_series);
-    m_chart->legend()->hide();
-    m_chart->setBackgroundVisible(false);
-    m_chart->setPlotAreaBackgroundVisible(false);
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setAnimationOptions(QChart::SeriesAnimations);
-    m_chart->setAnimationDuration(150);
-    m_chart->setAnimationEasingCurve(QEasingCurve(QEasingCurve::Linear));
+    m_chart = createRingChart(m_series);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitRing(); });
 
     auto* ringArea = new QWidget(this);

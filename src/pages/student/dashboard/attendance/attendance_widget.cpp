@@ -1,5 +1,6 @@
 #include "pages/student/dashboard/attendance/attendance_widget.h"
 
+#include "components/chart/ring_chart.h"
 #include "components/heading/vesk_heading.h"
 
 #include <QBoxLayout>
@@ -134,17 +135,7 @@ QWidget* AttendanceWidget::buildChart() {
         slice->setLabelFont(font);
     }
 
-    m_chart = new QChart;
-    m_chart->addSeries(m_series);
-    m_chart->legend()->hide();
-    m_chart->setBackgroundVisible(false);
-    m_chart->setPlotAreaBackgroundVisible(false);
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setAnimationOptions(QChart::SeriesAnimations);
-    m_chart->setAnimationDuration(150);
-    m_chart->setAnimationEasingCurve(QEasingCurve(QEasingCurve::Linear));
+    m_chart = createRingChart(m_series);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitRing(); });
 
     auto* area = new QWidget(this);
