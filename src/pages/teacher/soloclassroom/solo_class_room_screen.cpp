@@ -29,6 +29,7 @@ QLabel* textLabel(const QString& text, const char* objectName, QWidget* parent) 
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setIndent(0);
     return label;
 }
 
@@ -80,7 +81,7 @@ SoloclassDescription::SoloclassDescription(AppStore& store, QString soloClassRoo
 
     auto* credentialsTitle = new QHBoxLayout;
     credentialsTitle->setSpacing(6);
-    credentialsTitle->addWidget(textLabel(QStringLiteral("TPStream Credentials"), "soloRoomSection", this), 0);
+    credentialsTitle->addWidget(textLabel(QStringLiteral("TPStream Credentials"), "soloRoomSection", this), 1);
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("soloRoomRefresh"));
     m_refresh->setAccessibleName(QStringLiteral("Refresh credentials"));
@@ -89,8 +90,7 @@ SoloclassDescription::SoloclassDescription(AppStore& store, QString soloClassRoo
     m_refresh->setIconSize(QSize(16, 16));
     m_refresh->setCursor(Qt::PointingHandCursor);
     connect(m_refresh, &QToolButton::clicked, this, &SoloclassDescription::refresh);
-    credentialsTitle->addWidget(m_refresh);
-    credentialsTitle->addStretch(1);
+    credentialsTitle->addWidget(m_refresh, 0, Qt::AlignBottom);
     column->addLayout(credentialsTitle);
     m_hint = textLabel(QStringLiteral("As it takes 1-2 mins to get credentials, you can refresh it"), "soloRoomHint",
                        this);
@@ -251,6 +251,8 @@ Soloclassroomscreen::Soloclassroomscreen(AppStore& store, QString soloClassRoomI
     setSoloTpStreamInitialData(store);
 
     m_description = new SoloclassDescription(store, m_soloClassRoomId);
+    // The column takes the scroll area's width however narrow: its texts wrap or are cut.
+    m_description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("soloclassDescriptionScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
