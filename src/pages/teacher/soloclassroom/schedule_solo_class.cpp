@@ -1,0 +1,336 @@
+#include "pages/teacher/soloclassroom/schedule_solo_class.h"
+
+#include "apiservices/models/liveclass/lecture_number_models.h"
+#include "apiservices/models/mycourses/my_courses_models.h"
+#include "apiservices/remote_data_source.h"
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "base/platform_services.h"
+#include "components/busyindicator/busy_indicator.h"
+#include "components/inputField/dropdown.h"
+#include "components/inputField/text_field_default.h"
+#include "components/inputField/text_field_without_suffix.h"
+#include "components/navbar/nav_icon.h"
+#include "pages/teacher/soloclassroom/solo_class_room_screen.h"
+#include "utils/filebox/picked_file.h"
+#include "utils/toast.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace schedulesoloclass;
+
+namespace {
+
+const QString someIssue = QStringLiteral("Some issue, please try again");
+
+QList<DropdownEntry> entriesOf(const QList<ChapterTopicModel>& table) {
+    QList<DropdownEntry> entries;
+    for (const ChapterTopicModel& entry : table)
+        entries.push_back({entry.name, entry.name});
+    return entries;
+}
+
+std::optional<QString> selection(const QString& label) {
+    return label.isEmpty() ? std::nullopt : std::optional<QString>(label);
+}
+
+// Opens the room screen of a created room over the current screen.
+void openSoloClassRoom(QPointer<QWidget> context, qint64 soloClassRoomId) {
+    AppStore* store = context ? appStore(context) : nullptr;
+    if (!store)
+        return;
+    pushWithoutAnimation(context, new Soloclassroomscreen(*store, QString::number(soloClassRoomId)));
+}
+
+} // namespace
+
+void openScheduleSoloClass(QWidget* context) {
+    if (context)
+        showDialog(context, ScheduleSoloClass::getScreen());
+}
+
+ScheduleSoloClass::ScheduleSoloClass(ScheduleSoloclassStore& store, QWidget* parent)
+    : QFrame(parent), m_store(&store) {
+    setObjectName(QStringLiteral("scheduleSoloClass"));
+    setAccessibleName(QStringLiteral("Solo record"));
+    const ScheduleSoloclassAppState& initial = store.state();
+
+    auto* title = new QLabel(QStringLiteral("Solo record"), this);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("dialogClose"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, devicePixelRatioF()));
+    close->setIconSize(QSize(18, 18));
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
+    auto* header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    header->addWidget(close);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("scheduleSoloClassContent"));
+    auto* form = new QVBoxLayout(content);
+    form->setContentsMargins(0, 0, 12, 0);
+    form->setSpacing(12);
+
+    m_subject = new Dropdown(
+        entriesOf(hardcoded::soloClassSubjectList()), selection(initial.selectedSubject),
+        initial.selectedSubjectError,
+        [this](const QString& value) {
+            if (m_store)
+                m_store->dispatch(UpdateSoloClassSelectedSubject{value});
+        },
+        QStringLiteral("Select Subject..."), content);
+    m_topic = new Dropdown(
+        entriesOf(initial.allTopics), selection(initial.selectedTopic), initial.selectedTopicError,
+        [this](const QString& value) {
+            if (m_store)
+                m_store->dispatch(UpdateSelectedTopic{value});
+        },
+        QStringLiteral("Select topic..."), content);
+    m_lecture = new TextFieldDefault(initial.lectureNo, QString(), [](const QString&) {}, QStringLiteral("Lecture"),
+                                     false, content);
+    m_agenda = new TextFieldWithoutSuffix(
+        initial.agendaError,
+        [this](const QString& text) {
+            if (m_store)
+                m_store->dispatch(UpdateSoloClassAgenda{text});
+        },
+        QStringLiteral("Agenda"), initial.agenda, content);
+    m_description = new TextFieldWithoutSuffix(
+        initial.descriptionError,
+        [this](const QString& text) {
+            if (m_store)
+                m_store->dispatch(UpdateSoloClassDescription{text});
+        },
+        QStringLiteral("Description"), initial.description, content);
+    m_picked = new PickedFile(
+        [this] {
+            if (m_store)
+                pickFilesforSoloclass(*m_store, this);
+        },
+        [this](const QString& name) {
+            if (m_store)
+                m_store->dispatch(RemoveSoloClassFile{name});
+        },
+        initial.pickedFilesName, content);
+
+    form->addWidget(m_subject);
+    form->addWidget(m_topic);
+    form->addWidget(m_lecture);
+    form->addWidget(m_agenda);
+    form->addWidget(m_description);
+    form->addWidget(m_picked);
+    form->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scheduleSoloClassScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFixedSize(500, 460);
+
+    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start->setObjectName(QStringLiteral("scheduleSoloClassStart"));
+    m_start->setAccessibleName(QStringLiteral("Start"));
+    m_start->setCursor(Qt::PointingHandCursor);
+    m_start->setMinimumHeight(44);
+    m_busy = new BusyIndicator(Qt::white, 16, m_start);
+    auto* inside = new QHBoxLayout(m_start);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    connect(m_start, &QPushButton::clicked, this, &ScheduleSoloClass::start);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 16, 16, 20);
+    column->setSpacing(12);
+    column->addLayout(header);
+    column->addWidget(scroll, 0, Qt::AlignHCenter);
+    column->addWidget(m_start, 0, Qt::AlignHCenter);
+
+    store.select(this, [](const ScheduleSoloclassAppState& state) { return state; },
+                 [this](const ScheduleSoloclassAppState& state) { render(state); });
+}
+
+QWidget* ScheduleSoloClass::getScreen() {
+    return getBaseScreen<ScheduleSoloclassAppState>(scheduleSoloclassReducer, ScheduleSoloclassAppState{},
+                                                    [](QWidget* holder) {
+                                                        return new ScheduleSoloClass(
+                                                            *findStore<ScheduleSoloclassAppState>(holder), holder);
+                                                    });
+}
+
+bool ScheduleSoloClass::isBusy() const { return !m_busy->isHidden(); }
+
+void ScheduleSoloClass::start() {
+    if (!m_store || m_store->state().isClassLoading)
+        return;
+    handleCreateSoloClass(m_store, this, [window = QPointer<QWidget>(window())](qint64 soloClassRoomId) {
+        openSoloClassRoom(window, soloClassRoomId);
+    });
+}
+
+// The lookups run once the popup is in the window, where the signed-in user's token is found.
+void ScheduleSoloClass::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    getLectureNumberAPI(m_store);
+    showAllTopics(m_store);
+}
+
+void ScheduleSoloClass::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fitStartButton();
+}
+
+void ScheduleSoloClass::fitStartButton() {
+    m_start->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
+}
+
+void ScheduleSoloClass::render(const ScheduleSoloclassAppState& state) {
+    m_subject->setSelectedValue(selection(state.selectedSubject));
+    m_subject->setErrorText(state.selectedSubjectError);
+    const QList<DropdownEntry> topics = entriesOf(state.allTopics);
+    if (m_topic->entries() != topics)
+        m_topic->setEntries(topics);
+    m_topic->setSelectedValue(selection(state.selectedTopic));
+    m_topic->setErrorText(state.selectedTopicError);
+    m_topic->setEnabled(state.selectedSubject == QLatin1String(topicSubject));
+    m_lecture->setText(state.lectureNo);
+    m_agenda->setInitialText(state.agenda);
+    m_agenda->setErrorText(state.agendaError);
+    m_description->setInitialText(state.description);
+    m_description->setErrorText(state.descriptionError);
+    if (m_picked->names() != state.pickedFilesName)
+        m_picked->setNames(state.pickedFilesName);
+    m_start->setText(state.isClassLoading ? QString() : QStringLiteral("Start"));
+    m_busy->setVisible(state.isClassLoading);
+    fitStartButton();
+}
+
+QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleSoloclassStore> store) {
+    if (!store)
+        co_return;
+    QString lectureNo = QStringLiteral("0");
+    try {
+        const QString token = getUserToken(store.data());
+        const GetLectureNoRequestModel request{.classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getLectureNumber(request, token);
+        if (answer.response.statusCode == 200)
+            lectureNo = QString::number(answer.data.data + 1);
+    } catch (const std::exception& e) {
+        qDebug() << "Solo lecture number failed:" << e.what();
+    }
+    if (store)
+        store->dispatch(UpdateSoloClassLectureNo{lectureNo});
+}
+
+QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
+    if (!store)
+        co_return;
+    QList<ChapterTopicModel> topics;
+    try {
+        RemoteDataSourceImpl remote;
+        const auto answer = co_await remote.getAllTopics({});
+        if (answer.response.statusCode == 201) {
+            for (const AccountCatalogueEntry& item : answer.data.result)
+                topics.push_back({item.id, item.name});
+        }
+    } catch (const std::exception& e) {
+        qDebug() << "Solo class topics failed:" << e.what();
+    }
+    if (store)
+        store->dispatch(UpdateAllTopics{topics});
+}
+
+void pickFilesforSoloclass(ScheduleSoloclassStore& store, QWidget* context) {
+    QStringList paths;
+    try {
+        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
+    } catch (const std::exception& e) {
+        qDebug() << "Error picking file: " << e.what();
+        return;
+    }
+    if (paths.isEmpty()) {
+        qDebug() << "User canceled the picker";
+        return;
+    }
+    QList<UploadFile> files;
+    QStringList names;
+    for (const QString& path : std::as_const(paths)) {
+        const QString name = QFileInfo(path).fileName();
+        files.push_back({path, name});
+        names.push_back(name);
+    }
+    store.dispatch(UpdateSoloClassPickedFiles{files});
+    store.dispatch(UpdateSoloClassPickedFilesName{names});
+}
+
+QCoro::Task<> handleCreateSoloClass(QPointer<ScheduleSoloclassStore> store, QPointer<QWidget> context,
+                                    std::function<void(qint64 soloClassRoomId)> openRoom) {
+    if (!store || !context || store->state().isClassLoading)
+        co_return;
+    store->dispatch(UpdateIsClassLoading{true});
+    if (!validateSoloClass(*store))
+        co_return;
+    const std::optional<SoloClassRoomFormFields> fields = soloClassRoomFields(store->state());
+    if (!fields) {
+        store->dispatch(UpdateSelectedTopicError{QString::fromLatin1(topicErrorMessage)});
+        co_return;
+    }
+    MultipartForm form = soloClassRoomCreateForm(*fields, store->state().pickedFiles);
+    const QString authorization = getUserToken(context.data());
+    // Toasts go to the window: a success or a refusal closes the popup.
+    QPointer<QWidget> window = context->window();
+    UploadResult result;
+    try {
+        result = co_await sendMultipart(std::move(form), authorization);
+    } catch (const std::exception& e) {
+        qDebug() << "Solo class room create failed:" << e.what();
+        result = UploadResult{};
+    }
+    if (!store || !context)
+        co_return;
+    store->dispatch(UpdateIsClassLoading{false});
+    switch (result.outcome) {
+    case UploadResult::Outcome::Success: {
+        const std::optional<qint64> soloClassRoomId = result.soloClassRoomId();
+        if (!soloClassRoomId) {
+            qDebug() << "The created solo class room answer has no soloClassRoomId";
+            showToast(window, someIssue, ToastKind::error);
+            break;
+        }
+        // The dialog layer lies over every screen, so it closes before the room screen opens.
+        closeOverlay(context);
+        if (openRoom)
+            openRoom(*soloClassRoomId);
+        showToast(window, QStringLiteral("SoloClass Scheduled successfully"), ToastKind::success);
+        break;
+    }
+    case UploadResult::Outcome::UnexpectedStatus:
+        closeOverlay(context);
+        showToast(window, QStringLiteral("Failed to create soloclass"), ToastKind::warning);
+        break;
+    case UploadResult::Outcome::NoAnswer:
+    case UploadResult::Outcome::ErrorAnswer:
+        showToast(window, result.message, ToastKind::error);
+        break;
+    case UploadResult::Outcome::NotSent:
+        qDebug() << "Solo class room create not sent:" << result.message;
+        showToast(window, someIssue, ToastKind::error);
+        break;
+    }
+}
