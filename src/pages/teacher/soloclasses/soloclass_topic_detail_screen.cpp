@@ -21,6 +21,7 @@ QLabel* textLabel(const QString& text, const char* objectName, QWidget* parent) 
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setIndent(0);
     return label;
 }
 
