@@ -54,12 +54,15 @@ TEST(SoloTopicsReducers, EachActionSetsItsOwnField) {
         SoloclassTopicDetailAppState expected;
     };
     const Row rows[] = {
-        {"selected topic", soloclasstopicdetail::UpdateSelectedTopic{gravitation},
+        {"selected topic",
+         soloclasstopicdetail::UpdateSelectedTopic{gravitation},
          {gravitation, start.allTopics, start.soloclasstopicdetail}},
-        {"all topics", soloclasstopicdetail::UpdateAllTopic{{kinematics, gravitation}},
+        {"all topics",
+         soloclasstopicdetail::UpdateAllTopic{{kinematics, gravitation}},
          {kinematics, {kinematics, gravitation}, start.soloclasstopicdetail}},
         {"no topics", soloclasstopicdetail::UpdateAllTopic{{}}, {kinematics, {}, start.soloclasstopicdetail}},
-        {"details", soloclasstopicdetail::UpdateAllTopicDetails{detailsWith(3, 0)},
+        {"details",
+         soloclasstopicdetail::UpdateAllTopicDetails{detailsWith(3, 0)},
          {kinematics, start.allTopics, detailsWith(3, 0)}},
         {"defaults", soloclasstopicdetail::UpdateAllTopicDetails{{}}, {kinematics, start.allTopics, {}}},
     };
@@ -68,14 +71,19 @@ TEST(SoloTopicsReducers, EachActionSetsItsOwnField) {
         EXPECT_EQ(soloclasstopicdetail::soloclassTopicDetailReducer(start, row.action), row.expected);
     }
 
-    const QList<LatestSoloClassCardModel> solo{{"306", "1", "Kinematics ", "Rajesh Verma", "Relative motion"}};
-    EXPECT_EQ(soloclasses::soloClassesWidgetReducer({}, soloclasses::UpdatLatestSoloClass{solo}).latestSoloClassesData,
+    const QList<LatestSoloClassCardModel> solo{
+        {"306", "1", "Kinematics ", "Rajesh Verma", "Relative motion"}};
+    EXPECT_EQ(soloclasses::soloClassesWidgetReducer({}, soloclasses::UpdatLatestSoloClass{solo})
+                  .latestSoloClassesData,
               solo);
     EXPECT_TRUE(soloclasses::soloClassesWidgetReducer({solo}, soloclasses::UpdatLatestSoloClass{{}})
                     .latestSoloClassesData.isEmpty());
-    const QList<LatestAssignmentCardModel> uploads{{"406", "Kinematics ", "1", "Rajesh Verma", "Solve 1 to 10"}};
-    EXPECT_EQ(myupload::myUploadWidgetReducer({}, myupload::UpdatemyUploadData{uploads}).myUploadData, uploads);
-    EXPECT_TRUE(myupload::myUploadWidgetReducer({uploads}, myupload::UpdatemyUploadData{{}}).myUploadData.isEmpty());
+    const QList<LatestAssignmentCardModel> uploads{
+        {"406", "Kinematics ", "1", "Rajesh Verma", "Solve 1 to 10"}};
+    EXPECT_EQ(myupload::myUploadWidgetReducer({}, myupload::UpdatemyUploadData{uploads}).myUploadData,
+              uploads);
+    EXPECT_TRUE(
+        myupload::myUploadWidgetReducer({uploads}, myupload::UpdatemyUploadData{{}}).myUploadData.isEmpty());
 }
 
 TEST(SoloTopicsCards, ServerRecordsBecomeDashboardCards) {
@@ -124,7 +132,8 @@ protected:
         teacher.token = QStringLiteral("tok");
         teacher.userType = 1;
         appStore->dispatch(user::UpdateUserData{teacher});
-        store = new SoloclassTopicDetailStore(soloclasstopicdetail::soloclassTopicDetailReducer, {}, window.get());
+        store = new SoloclassTopicDetailStore(soloclasstopicdetail::soloclassTopicDetailReducer, {},
+                                              window.get());
     }
 
     SoloclassroomDescriptionWidgets* openPanel(int width) {
@@ -163,7 +172,8 @@ TEST_F(SoloTopicPanelTest, ShowsTheTopicWithItsDescriptionAndTheFixedAgenda) {
         "Recent Discoveries: Discussion on groundbreaking discoveries in the field.",
         "Applications in Daily Life: Exploring how physics concepts apply to everyday scenarios.",
         "Experimental Techniques: Overview of modern experimental methods and tools.",
-        "Cutting-edge Research: Delving into ongoing research areas and innovative projects shaping the future of "
+        "Cutting-edge Research: Delving into ongoing research areas and innovative projects shaping the "
+        "future of "
         "physics.",
     };
     struct Row {
@@ -219,10 +229,12 @@ TEST_F(SoloTopicPanelTest, RecordingsAndFilesFollowTheStoredDetails) {
         SCOPED_TRACE(row.name);
         dispatch(soloclasstopicdetail::UpdateAllTopicDetails{detailsWith(row.recordings, row.files)});
         EXPECT_EQ(panel->recordings()->tiles().size(), row.recordings);
-        EXPECT_EQ(panel->recordings()->emptyLabel() != nullptr && panel->recordings()->emptyLabel()->isVisible(),
+        EXPECT_EQ(panel->recordings()->emptyLabel() != nullptr &&
+                      panel->recordings()->emptyLabel()->isVisible(),
                   row.recordings == 0);
         EXPECT_EQ(panel->fileBox()->items().size(), row.files);
-        EXPECT_EQ(panel->fileBox()->files(), detailsWith(row.recordings, row.files).transformedData.soloClassRoomFiles);
+        EXPECT_EQ(panel->fileBox()->files(),
+                  detailsWith(row.recordings, row.files).transformedData.soloClassRoomFiles);
         // A teacher may download the topic's files.
         for (const FileBoxItem* item : panel->fileBox()->items())
             EXPECT_NE(item->downloadButton(), nullptr);

@@ -94,8 +94,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <class Panel>
-    Panel* openPanel(QWidget* screen) {
+    template <class Panel> Panel* openPanel(QWidget* screen) {
         pushWithoutAnimation(context, screen);
         return app->navigator().top()->findChild<Panel*>();
     }
@@ -139,22 +138,35 @@ protected:
 };
 
 nlohmann::json soloEntry(int id, const char* topicId, const char* topic) {
-    return {{"id", id}, {"topicId", topicId}, {"topic", topic}, {"mentorName", "Rajesh Verma"},
-            {"description", "About it"}, {"agenda", "not shown"}, {"lectureNo", 2}};
+    return {{"id", id},
+            {"topicId", topicId},
+            {"topic", topic},
+            {"mentorName", "Rajesh Verma"},
+            {"description", "About it"},
+            {"agenda", "not shown"},
+            {"lectureNo", 2}};
 }
 
 nlohmann::json uploadEntry(int id, const char* topicId, const char* topicName) {
-    return {{"id", id}, {"subjectName", "PHYSICS"}, {"topicId", topicId}, {"topicName", topicName},
-            {"instructorName", "Anjali Sharma"}, {"description", "Solve it"}};
+    return {{"id", id},
+            {"subjectName", "PHYSICS"},
+            {"topicId", topicId},
+            {"topicName", topicName},
+            {"instructorName", "Anjali Sharma"},
+            {"description", "Solve it"}};
 }
 
 TEST_F(SoloTopicsTest, LatestAnswersBecomeDashboardCardsInOrder) {
-    simulator::override({.method = "GET", .path = soloPath,
-                         .body = nlohmann::json{{"data", {soloEntry(31, "31", "ELECTROSTATICS "), soloEntry(7, "", ""),
-                                                          soloEntry(12, "10", "fluid MECHANICS")}}}});
-    simulator::override({.method = "GET", .path = uploadPath,
-                         .body = nlohmann::json{{"data", {uploadEntry(406, "1", "KINEMATICS "),
-                                                          uploadEntry(9, "", "")}}}});
+    simulator::override(
+        {.method = "GET",
+         .path = soloPath,
+         .body = nlohmann::json{{"data",
+                                 {soloEntry(31, "31", "ELECTROSTATICS "), soloEntry(7, "", ""),
+                                  soloEntry(12, "10", "fluid MECHANICS")}}}});
+    simulator::override(
+        {.method = "GET",
+         .path = uploadPath,
+         .body = nlohmann::json{{"data", {uploadEntry(406, "1", "KINEMATICS "), uploadEntry(9, "", "")}}}});
     SoloClassesWidgetStore solo(soloclasses::soloClassesWidgetReducer, {});
     MyUploadWidgetStore uploads(myupload::myUploadWidgetReducer, {});
     runTask(getSoloClass(&solo, token));
@@ -193,7 +205,10 @@ TEST_F(SoloTopicsTest, EmptyOrFailedLatestAnswersKeepThePanels) {
         SCOPED_TRACE(row.name);
         simulator::reset();
         for (const QString& path : {soloPath, uploadPath}) {
-            simulator::override({.method = "GET", .path = path, .status = row.status, .body = row.body,
+            simulator::override({.method = "GET",
+                                 .path = path,
+                                 .status = row.status,
+                                 .body = row.body,
                                  .dropConnection = row.dropped});
         }
         SoloClassesWidgetStore solo(soloclasses::soloClassesWidgetReducer, {soloShown});
@@ -210,21 +225,24 @@ TEST_F(SoloTopicsTest, EmptyOrFailedLatestAnswersKeepThePanels) {
 TEST_F(SoloTopicsTest, PanelsShowTheSeededItemsOrNoItem) {
     auto* solo = openPanel<Soloclasses>(Soloclasses::getScreen(app->store()));
     auto* uploads = openPanel<MyUpload>(MyUpload::getScreen(app->store()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solo->cards().size() == 5 && uploads->cards().size() == 5; }, waitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return solo->cards().size() == 5 && uploads->cards().size() == 5; }, waitMs));
     // The newest solo class first: 306, recorded on topic 1.
     EXPECT_EQ(solo->cards().front()->record(),
-              (LatestSoloClassCardModel{"306", "1", "Kinematics ", "Rajesh Verma",
-                                        "Olympiad track: relative motion in two dimensions, with river crossing and "
-                                        "rain problems."}));
+              (LatestSoloClassCardModel{
+                  "306", "1", "Kinematics ", "Rajesh Verma",
+                  "Olympiad track: relative motion in two dimensions, with river crossing and "
+                  "rain problems."}));
     EXPECT_FALSE(solo->strip()->emptyLabel()->isVisible());
     EXPECT_EQ(solo->cards().front()->width(), app->width() / 5);
 
     simulator::override({.method = "GET", .path = soloPath, .status = 500, .body = nlohmann::json::object()});
-    simulator::override({.method = "GET", .path = uploadPath, .body = nlohmann::json{{"data", nlohmann::json::array()}}});
+    simulator::override(
+        {.method = "GET", .path = uploadPath, .body = nlohmann::json{{"data", nlohmann::json::array()}}});
     auto* emptySolo = openPanel<Soloclasses>(Soloclasses::getScreen(app->store()));
     auto* emptyUploads = openPanel<MyUpload>(MyUpload::getScreen(app->store()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(soloPath).size() == 2 && requestsTo(uploadPath).size() == 2; },
-                                waitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return requestsTo(soloPath).size() == 2 && requestsTo(uploadPath).size() == 2; }, waitMs));
     QCoreApplication::processEvents();
     for (const CardStrip* strip : {emptySolo->strip(), emptyUploads->strip()}) {
         EXPECT_TRUE(strip->cards().isEmpty());
@@ -279,10 +297,14 @@ TEST_F(SoloTopicsTest, ATopicWhoseDetailsFailShowsItsHeadingAndDescriptionOnly) 
         simulator::Override answer;
     };
     const Row rows[] = {
-        {"server error", {.method = "GET", .path = detailsPath("9"), .status = 500, .body = nlohmann::json::object()}},
-        {"other success", {.method = "GET", .path = detailsPath("9"), .status = 201,
-                           .body = nlohmann::json{{"transformedData",
-                                                   {{"SoloClassRoomRecordings", {{{"id", 1}, {"soloClassRoomId", 3}}}}}}}}},
+        {"server error",
+         {.method = "GET", .path = detailsPath("9"), .status = 500, .body = nlohmann::json::object()}},
+        {"other success",
+         {.method = "GET",
+          .path = detailsPath("9"),
+          .status = 201,
+          .body = nlohmann::json{{"transformedData",
+                                  {{"SoloClassRoomRecordings", {{{"id", 1}, {"soloClassRoomId", 3}}}}}}}}},
         {"dropped", {.method = "GET", .path = detailsPath("9"), .dropConnection = true}},
     };
     for (const Row& row : rows) {
@@ -311,11 +333,13 @@ TEST_F(SoloTopicsTest, OnlyTheLatestChosenTopicsDetailsAreShown) {
     nlohmann::json recordings = nlohmann::json::array();
     for (int id = 1; id <= 4; ++id)
         recordings.push_back({{"id", id}, {"soloClassRoomId", 303}});
-    simulator::override({.method = "GET", .path = detailsPath("9"),
-                         .body = nlohmann::json{{"transformedData", {{"topicId", "9"},
-                                                                     {"SoloClassRoomRecordings", recordings}}},
+    simulator::override({.method = "GET",
+                         .path = detailsPath("9"),
+                         .body = nlohmann::json{{"transformedData",
+                                                 {{"topicId", "9"}, {"SoloClassRoomRecordings", recordings}}},
                                                 {"totalLectures", 1}},
-                         .times = 1, .delayMs = 400});
+                         .times = 1,
+                         .delayMs = 400});
     answered.clear();
     clickTopic(page, QStringLiteral("9"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(detailsPath("9")).size() == 1; }, waitMs));
@@ -350,8 +374,8 @@ TEST_F(SoloTopicsTest, AnAssignmentCreatedFromThePanelReloadsIt) {
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return !uploads->cards().isEmpty() &&
-                   uploads->cards().front()->assignment().description == QStringLiteral("Banked roads, 1 to 12");
+            return !uploads->cards().isEmpty() && uploads->cards().front()->assignment().description ==
+                                                      QStringLiteral("Banked roads, 1 to 12");
         },
         waitMs));
     EXPECT_EQ(uploads->cards().front()->assignment().topicName, QStringLiteral("Circular motion"));
@@ -380,7 +404,8 @@ TEST_F(SoloTopicsTest, UploadCardsOpenTheUploadsPageWhoseTopicsOpenTheirAssignme
     QTest::mouseClick(circular->viewDetailsButton(), Qt::LeftButton);
     auto* assignments = app->navigator().top()->findChild<AssignmentTopicWidget*>();
     ASSERT_NE(assignments, nullptr);
-    EXPECT_EQ(findStore<AssignmentTopicScreenAppState>(assignments)->state().selectedtopic, circular->record());
+    EXPECT_EQ(findStore<AssignmentTopicScreenAppState>(assignments)->state().selectedtopic,
+              circular->record());
 }
 
 } // namespace

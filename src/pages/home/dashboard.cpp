@@ -1,6 +1,5 @@
 #include "pages/home/dashboard.h"
 
-
 #include <QBoxLayout>
 #include <QScrollBar>
 

@@ -23,7 +23,9 @@ MyUpload::MyUpload(AppStore& appStore, MyUploadWidgetStore& store, QWidget* pare
     AppStore* app = &appStore;
     QPointer<MyUploadWidgetStore> own = &store;
     connect(m_add, &QPushButton::clicked, this, [this, app, own] {
-        auto reload = [app, own] { getLatestAssigmentapi(own, getUserToken(app->state().userDataAppState.userData)); };
+        auto reload = [app, own] {
+            getLatestAssigmentapi(own, getUserToken(app->state().userDataAppState.userData));
+        };
         showDialog(this, AddAssignment::getScreen(0, false, {}, {}, {}, {}, {}, reload));
     });
     auto* header = new QHBoxLayout;

@@ -7,7 +7,8 @@
 
 namespace myupload {
 
-MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state, const MyUploadWidgetAction& action) {
+MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state,
+                                             const MyUploadWidgetAction& action) {
     MyUploadWidgetAppState next = state;
     next.myUploadData = std::get<UpdatemyUploadData>(action).value;
     return next;
@@ -17,7 +18,8 @@ MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state
 
 LatestAssignmentCardModel latestUploadCard(const LatestUploadedAssignmentModelData& assignment) {
     return {QString::number(assignment.id),
-            assignment.topicName.isEmpty() ? QStringLiteral("General") : capitalizeFirstLetter(assignment.topicName),
+            assignment.topicName.isEmpty() ? QStringLiteral("General")
+                                           : capitalizeFirstLetter(assignment.topicName),
             assignment.topicId, assignment.instructorName, assignment.description};
 }
 

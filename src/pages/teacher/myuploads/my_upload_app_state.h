@@ -22,13 +22,11 @@ struct UpdatemyUploadData {
     QList<LatestAssignmentCardModel> value;
 };
 using MyUploadWidgetAction = std::variant<UpdatemyUploadData>;
-MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state, const MyUploadWidgetAction& action);
+MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state,
+                                             const MyUploadWidgetAction& action);
 } // namespace myupload
 
-template <>
-struct ActionOf<MyUploadWidgetAppState> {
-    using type = myupload::MyUploadWidgetAction;
-};
+template <> struct ActionOf<MyUploadWidgetAppState> { using type = myupload::MyUploadWidgetAction; };
 using MyUploadWidgetStore = StoreOf<MyUploadWidgetAppState>;
 
 // The dashboard card of an uploaded assignment: "General" for one without a topic, the topic capitalised

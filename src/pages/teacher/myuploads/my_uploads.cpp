@@ -10,9 +10,10 @@ MyUploads::MyUploads(AppStore& appStore, QWidget* parent) : CataloguePage(parent
     setObjectName(QStringLiteral("myUploads"));
     setAccessibleName(QStringLiteral("My Uploads"));
     AppStore* app = &appStore;
-    m_topics = AllTopicWidget::getScreen(QStringLiteral("My Uploads"), [app](QWidget* context, const VESKCardModel& topic) {
-        pushWithoutAnimation(context, AssignmentTopicScreen::getScreen(*app, topic));
-    });
+    m_topics = AllTopicWidget::getScreen(
+        QStringLiteral("My Uploads"), [app](QWidget* context, const VESKCardModel& topic) {
+            pushWithoutAnimation(context, AssignmentTopicScreen::getScreen(*app, topic));
+        });
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("myUploadsContent"));
     auto* column = new QVBoxLayout(content);

@@ -76,7 +76,8 @@ QList<VESKCard*> SoloclassroomTopicsWidgets::cards() const {
 }
 
 SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(AppStore& appStore,
-                                                                 SoloclassTopicDetailStore& store, QWidget* parent)
+                                                                 SoloclassTopicDetailStore& store,
+                                                                 QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("soloclassroomDescriptionWidgets"));
     m_heading = new VESKHeading(QString(), this);
@@ -85,7 +86,8 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(AppStore& appSt
     auto* descriptionColumn = new QVBoxLayout(descriptionBlock);
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     descriptionColumn->setSpacing(6);
-    descriptionColumn->addWidget(textLabel(QStringLiteral("Description"), "soloTopicSection", descriptionBlock));
+    descriptionColumn->addWidget(
+        textLabel(QStringLiteral("Description"), "soloTopicSection", descriptionBlock));
     m_description = textLabel(QString(), "soloTopicText", descriptionBlock);
     descriptionColumn->addWidget(m_description);
     descriptionColumn->addStretch(1);
@@ -121,8 +123,8 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(AppStore& appSt
 
     m_recordings = new SoloRecordingCardWidget({}, this);
     const bool isTeacher = isTeacherLogin(appStore.state().userDataAppState.userData);
-    m_files = new FileBoxComponent(appStore, {}, QStringLiteral("solo"), QStringLiteral("horizontal"), isTeacher,
-                                   false, this);
+    m_files = new FileBoxComponent(appStore, {}, QStringLiteral("solo"), QStringLiteral("horizontal"),
+                                   isTeacher, false, this);
 
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(16, 12, 16, 16);
@@ -134,10 +136,12 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(AppStore& appSt
     m_column->addWidget(textLabel(QStringLiteral("Files/Notes"), "soloTopicSection", this));
     m_column->addWidget(m_files);
 
-    store.select(this, [](const SoloclassTopicDetailAppState& state) { return state.selectedTopic; },
-                 [this](const VESKCardModel& topic) { showTopic(topic); });
     store.select(
-        this, [](const SoloclassTopicDetailAppState& state) { return state.soloclasstopicdetail.transformedData; },
+        this, [](const SoloclassTopicDetailAppState& state) { return state.selectedTopic; },
+        [this](const VESKCardModel& topic) { showTopic(topic); });
+    store.select(
+        this,
+        [](const SoloclassTopicDetailAppState& state) { return state.soloclasstopicdetail.transformedData; },
         [this](const TransformedModelData& details) { showDetails(details); });
 }
 
@@ -145,10 +149,12 @@ const QStringList& SoloclassroomDescriptionWidgets::agendaLines() {
     static const QStringList lines{
         QStringLiteral("Fundamental Concepts: Brief overview of key principles and laws in physics."),
         QStringLiteral("Recent Discoveries: Discussion on groundbreaking discoveries in the field."),
-        QStringLiteral("Applications in Daily Life: Exploring how physics concepts apply to everyday scenarios."),
+        QStringLiteral(
+            "Applications in Daily Life: Exploring how physics concepts apply to everyday scenarios."),
         QStringLiteral("Experimental Techniques: Overview of modern experimental methods and tools."),
-        QStringLiteral("Cutting-edge Research: Delving into ongoing research areas and innovative projects shaping "
-                       "the future of physics."),
+        QStringLiteral(
+            "Cutting-edge Research: Delving into ongoing research areas and innovative projects shaping "
+            "the future of physics."),
     };
     return lines;
 }
@@ -175,7 +181,8 @@ bool SoloclassroomDescriptionWidgets::eventFilter(QObject* watched, QEvent* even
 }
 
 void SoloclassroomDescriptionWidgets::updateArrangement() {
-    m_about->setDirection(window()->width() >= sideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_about->setDirection(window()->width() >= sideBySideWidth ? QBoxLayout::LeftToRight
+                                                               : QBoxLayout::TopToBottom);
 }
 
 void SoloclassroomDescriptionWidgets::showTopic(const VESKCardModel& topic) {
@@ -219,7 +226,8 @@ QWidget* SoloclassTopicDetailScreen::getScreen(AppStore& appStore, const VESKCar
     initial.selectedTopic = topic;
     QWidget* screen = getBaseScreen<SoloclassTopicDetailAppState>(
         soloclasstopicdetail::soloclassTopicDetailReducer, initial, [&appStore](QWidget* holder) {
-            return new SoloclassTopicDetailScreen(appStore, *findStore<SoloclassTopicDetailAppState>(holder), holder);
+            return new SoloclassTopicDetailScreen(appStore, *findStore<SoloclassTopicDetailAppState>(holder),
+                                                  holder);
         });
     screen->setAccessibleName(QStringLiteral("Solo Recording"));
     return screen;

@@ -22,7 +22,8 @@ class VESKHeading;
 class SoloclassroomTopicsWidgets final : public QFrame {
     Q_OBJECT
 public:
-    SoloclassroomTopicsWidgets(AppStore& appStore, SoloclassTopicDetailStore& store, QWidget* parent = nullptr);
+    SoloclassroomTopicsWidgets(AppStore& appStore, SoloclassTopicDetailStore& store,
+                               QWidget* parent = nullptr);
 
     QPushButton* soloRecordButton() const { return m_soloRecord; }
     CardStrip* strip() const { return m_strip; }
@@ -44,7 +45,8 @@ private:
 class SoloclassroomDescriptionWidgets final : public QFrame {
     Q_OBJECT
 public:
-    SoloclassroomDescriptionWidgets(AppStore& appStore, SoloclassTopicDetailStore& store, QWidget* parent = nullptr);
+    SoloclassroomDescriptionWidgets(AppStore& appStore, SoloclassTopicDetailStore& store,
+                                    QWidget* parent = nullptr);
 
     // The five lines every topic's agenda shows.
     static const QStringList& agendaLines();
@@ -82,7 +84,8 @@ private:
 class SoloclassTopicDetailScreen final : public CataloguePage {
     Q_OBJECT
 public:
-    SoloclassTopicDetailScreen(AppStore& appStore, SoloclassTopicDetailStore& store, QWidget* parent = nullptr);
+    SoloclassTopicDetailScreen(AppStore& appStore, SoloclassTopicDetailStore& store,
+                               QWidget* parent = nullptr);
 
     static QWidget* getScreen(AppStore& appStore, const VESKCardModel& topic);
 

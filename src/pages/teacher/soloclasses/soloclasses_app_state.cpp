@@ -119,8 +119,9 @@ QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> 
     store->dispatch(soloclasstopicdetail::UpdateAllTopicDetails{details});
 }
 
-QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store, VESKCardModel topic,
-                                                QString authorization) {
-    QCoro::Task<> loading = showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(authorization));
+QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store,
+                                                VESKCardModel topic, QString authorization) {
+    QCoro::Task<> loading =
+        showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(authorization));
     co_await loading;
 }

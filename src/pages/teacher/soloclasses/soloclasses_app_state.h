@@ -51,12 +51,8 @@ SoloclassTopicDetailAppState soloclassTopicDetailReducer(const SoloclassTopicDet
                                                          const SoloclassTopicDetailAction& action);
 } // namespace soloclasstopicdetail
 
-template <>
-struct ActionOf<SoloClassesWidgetAppState> {
-    using type = soloclasses::SoloClassesWidgetAction;
-};
-template <>
-struct ActionOf<SoloclassTopicDetailAppState> {
+template <> struct ActionOf<SoloClassesWidgetAppState> { using type = soloclasses::SoloClassesWidgetAction; };
+template <> struct ActionOf<SoloclassTopicDetailAppState> {
     using type = soloclasstopicdetail::SoloclassTopicDetailAction;
 };
 
@@ -78,5 +74,5 @@ QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QString a
 QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> store, VESKCardModel topic,
                                             QString authorization);
 // What "View Details" on a topic card of the page does.
-QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store, VESKCardModel topic,
-                                                QString authorization);
+QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store,
+                                                VESKCardModel topic, QString authorization);

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Soloclasses::Soloclasses(AppStore& appStore, SoloClassesWidgetStore& store, QWidget* parent) : QFrame(parent) {
+Soloclasses::Soloclasses(AppStore& appStore, SoloClassesWidgetStore& store, QWidget* parent)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("soloClassesPanel"));
     setAccessibleName(QStringLiteral("Solo Classes"));
     m_seeAll = new QPushButton(QStringLiteral("See All"), this);
@@ -20,8 +21,9 @@ Soloclasses::Soloclasses(AppStore& appStore, SoloClassesWidgetStore& store, QWid
     m_seeAll->setFlat(true);
     m_seeAll->setCursor(Qt::PointingHandCursor);
     AppStore* app = &appStore;
-    connect(m_seeAll, &QPushButton::clicked, this,
-            [this, app] { pushWithoutAnimation(this, SoloclassTopicDetailScreen::getScreen(*app, VESKCardModel{})); });
+    connect(m_seeAll, &QPushButton::clicked, this, [this, app] {
+        pushWithoutAnimation(this, SoloclassTopicDetailScreen::getScreen(*app, VESKCardModel{}));
+    });
     auto* header = new QHBoxLayout;
     header->addWidget(new VESKHeading(QStringLiteral("Solo Classes"), this), 1);
     header->addWidget(m_seeAll);
