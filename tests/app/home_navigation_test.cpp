@@ -264,10 +264,10 @@ TEST_F(HomeNavigationTest, PressingAnItemSelectsItAndReplacesTheRoutes) {
     const Row rows[] = {
         {0, true, "Calendar", "Calendar"},        {0, true, "Assignments", "Assignments"},
         {0, true, "Library", "Library"},          {0, true, "Exam Portal", "Exam Portal"},
-        {1, true, "Courses", "My Courses"},        {1, true, "Uploads", "Uploads"},
+        {1, true, "Courses", "My Courses"},        {1, true, "Uploads", "My Uploads"},
         {1, true, "Suggestion", "Suggestion"},    {1, true, "Home", "Home"},
         {0, false, "Assignments", "Assignments"}, {0, false, "ExamPortal", "Exam Portal"},
-        {1, false, "Library", "My Courses"},       {1, false, "Assignments", "Uploads"},
+        {1, false, "Library", "My Courses"},       {1, false, "Assignments", "My Uploads"},
         {1, false, "Suggestion", "Suggestion"},   {0, false, "Home", "Home"},
     };
     for (const Row& row : rows) {

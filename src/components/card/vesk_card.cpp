@@ -2,9 +2,9 @@
 
 #include "base/navigation.h"
 #include "components/card/elided_label.h"
-#include "components/placeholder_page.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"
+#include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "utils/formatting.h"
 
 #include <QEvent>
@@ -205,8 +205,8 @@ LatestSoloClassCard::LatestSoloClassCard(LatestSoloClassCardModel record, QWidge
     description->setFullText(m_record.description);
     m_viewDetails = makeViewDetailsButton(this);
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {
-        const VESKCardModel topicCard = topicCardOf(m_record);
-        pushWithoutAnimation(this, new PlaceholderPage(QStringLiteral("Solo classes: ") + topicCard.name));
+        if (AppStore* store = appStore(this))
+            pushWithoutAnimation(this, SoloclassTopicDetailScreen::getScreen(*store, topicCardOf(m_record)));
     });
 
     auto* column = new QVBoxLayout(this);

@@ -1,7 +1,6 @@
 #include "components/navbar/navbar_destinations.h"
 
 #include "base/overlay.h"
-#include "components/placeholder_page.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/courses/my_courses_screen.h"
@@ -9,12 +8,11 @@
 #include "pages/home/home_screen.h"
 #include "pages/student/assignment/assignment_screen.h"
 #include "pages/student/library/library_screen.h"
+#include "pages/teacher/myuploads/my_uploads.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
 
 namespace navbar {
-
-// Screens that are not built yet open as titled placeholder pages.
 
 QWidget* homeDestination(const LoginResponseModelResult& profile) {
     return new HomeScreen(profile);
@@ -36,8 +34,8 @@ QWidget* libraryDestination() {
     return LibraryScreen::getScreen(hardcoded::subjectCards().front());
 }
 
-QWidget* myUploadsDestination() {
-    return new PlaceholderPage(QStringLiteral("Uploads"));
+QWidget* myUploadsDestination(AppStore& store) {
+    return new MyUploads(store);
 }
 
 QWidget* examPortalDestination() {

@@ -15,7 +15,7 @@ QWidget* calendarDestination(AppStore& store);
 QWidget* myCoursesDestination();
 QWidget* assignmentsDestination(AppStore& store);
 QWidget* libraryDestination();
-QWidget* myUploadsDestination();
+QWidget* myUploadsDestination(AppStore& store);
 QWidget* examPortalDestination();
 QWidget* mainSuggestionDestination();
 // The student suggestion popup, as a dialog over the window of `context`.

@@ -39,7 +39,9 @@ QWidget* destination(NavTarget target, const LoginResponseModelResult& profile, 
     case NavTarget::Library:
         return libraryDestination();
     case NavTarget::MyUploads:
-        return myUploadsDestination();
+        if (store)
+            return myUploadsDestination(*store);
+        break;
     case NavTarget::ExamPortal:
         return examPortalDestination();
     case NavTarget::MainSuggestion:

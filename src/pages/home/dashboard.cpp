@@ -1,9 +1,6 @@
 #include "pages/home/dashboard.h"
 
-#include "components/heading/vesk_heading.h"
-
 #include <QBoxLayout>
-#include <QLabel>
 #include <QScrollBar>
 
 #include <set>
@@ -104,23 +101,6 @@ void Dashboard::build(QBoxLayout* into, const DashboardNode& node) {
     into->addLayout(box, node.stretch);
     for (const DashboardNode& child : node.children)
         build(box, child);
-}
-
-DashboardPlaceholderPanel::DashboardPlaceholderPanel(const QString& title, int bodyHeight, QWidget* parent)
-    : QFrame(parent) {
-    setObjectName(QStringLiteral("dashboardPanel"));
-    setAccessibleName(title);
-    auto* note = new QLabel(QStringLiteral("Coming soon"), this);
-    note->setObjectName(QStringLiteral("dashboardPanelNote"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setMinimumHeight(bodyHeight);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addWidget(new VESKHeading(title, this));
-    column->addWidget(note, 1);
-    setMinimumWidth(120);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 StorePanel::StorePanel(Build build, QWidget* parent) : QWidget(parent), m_build(std::move(build)) {

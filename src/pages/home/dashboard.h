@@ -70,13 +70,6 @@ private:
     int m_key = -1;
 };
 
-// A titled light-blue panel standing in for a dashboard panel that is not built yet.
-class DashboardPlaceholderPanel final : public QFrame {
-    Q_OBJECT
-public:
-    DashboardPlaceholderPanel(const QString& title, int bodyHeight, QWidget* parent = nullptr);
-};
-
 // A dashboard panel that reads the global store. A dashboard is created before it is placed in the window,
 // where the store is found, so the panel is built by `build` the first time it is shown, and kept from then
 // on (a panel of an arrangement never shown is never built, and loads nothing).

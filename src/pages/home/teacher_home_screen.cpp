@@ -5,7 +5,9 @@
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
+#include "pages/teacher/myuploads/my_upload.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
+#include "pages/teacher/soloclasses/soloclasses_widget.h"
 
 namespace {
 enum Key { Narrow, Wide };
@@ -20,8 +22,9 @@ TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* p
              new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
     addPanel(DashboardPanel::UpcomingSession,
              new StorePanel([](AppStore& store) { return new UpcomingSession(store); }));
-    addPanel(DashboardPanel::Soloclasses, new DashboardPlaceholderPanel(QStringLiteral("Solo Classes"), 200));
-    addPanel(DashboardPanel::MyUpload, new DashboardPlaceholderPanel(QStringLiteral("My Uploads"), 200));
+    addPanel(DashboardPanel::Soloclasses,
+             new StorePanel([](AppStore& store) { return Soloclasses::getScreen(store); }));
+    addPanel(DashboardPanel::MyUpload, new StorePanel([](AppStore& store) { return MyUpload::getScreen(store); }));
     addPanel(DashboardPanel::RatingFeedback, RatingFeedback::getScreen());
 }
 

@@ -34,7 +34,10 @@ LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& assi
     m_view->setAccessibleName(QStringLiteral("View Details"));
     m_view->setCursor(Qt::PointingHandCursor);
     connect(m_view, &QPushButton::clicked, this,
-            [this] { pushWithoutAnimation(this, navbar::myUploadsDestination()); });
+            [this] {
+                if (AppStore* store = appStore(this))
+                    pushWithoutAnimation(this, navbar::myUploadsDestination(*store));
+            });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);

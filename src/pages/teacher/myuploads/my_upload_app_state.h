@@ -1,0 +1,38 @@
+#pragma once
+
+#include "apiservices/models/assignment/assignment_models.h"
+#include "base/store.h"
+#include "pages/student/assignment/assignment_app_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
+
+#include <variant>
+
+// The teacher dashboard's latest uploaded assignments.
+struct MyUploadWidgetAppState {
+    QList<LatestAssignmentCardModel> myUploadData;
+
+    bool operator==(const MyUploadWidgetAppState&) const = default;
+};
+
+namespace myupload {
+struct UpdatemyUploadData {
+    QList<LatestAssignmentCardModel> value;
+};
+using MyUploadWidgetAction = std::variant<UpdatemyUploadData>;
+MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state,
+                                             const MyUploadWidgetAction& action);
+} // namespace myupload
+
+template <> struct ActionOf<MyUploadWidgetAppState> { using type = myupload::MyUploadWidgetAction; };
+using MyUploadWidgetStore = StoreOf<MyUploadWidgetAppState>;
+
+// The dashboard card of an uploaded assignment: "General" for one without a topic, the topic capitalised
+// otherwise.
+LatestAssignmentCardModel latestUploadCard(const LatestUploadedAssignmentModelData& assignment);
+
+// Loads the latest uploaded assignments; an empty answer or a failure keeps what the panel shows. Also the
+// reload after an assignment was created.
+QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, QString authorization);
