@@ -20,6 +20,7 @@
 #include "pages/teacher/myuploads/my_uploads.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/soloclasses/soloclasses_widget.h"
+#include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -287,6 +288,11 @@ TEST_F(SoloTopicsTest, SeeAllOpensTheFirstTopicAndASoloClassCardItsOwnTopic) {
     EXPECT_EQ(storeOf(page)->state().selectedTopic, kinematics);
     EXPECT_EQ(requestsTo(detailsPath("1")), QStringList{"GET"});
     EXPECT_TRUE(requestsTo(detailsPath("36")).isEmpty());
+
+    // "Solo record" opens the form that creates a solo class room.
+    EXPECT_EQ(app->findChild<ScheduleSoloClass*>(), nullptr);
+    QTest::mouseClick(page->topics()->soloRecordButton(), Qt::LeftButton);
+    EXPECT_NE(app->findChild<ScheduleSoloClass*>(), nullptr);
 }
 
 TEST_F(SoloTopicsTest, ATopicWhoseDetailsFailShowsItsHeadingAndDescriptionOnly) {
