@@ -44,6 +44,7 @@ DatePickerPopup::DatePickerPopup(const QDate& initial, std::function<void(const 
     m_calendar->setSelectedDate(initial);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(false);
+    m_calendar->setMinimumSize(340, 280);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
@@ -69,7 +70,7 @@ TimePickerPopup::TimePickerPopup(const QString& title, const QTime& initial,
     m_time->setAccessibleName(title);
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setWrapping(true);
-    m_time->setMinimumWidth(160);
+    m_time->setMinimumSize(220, 44);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 12);
