@@ -278,8 +278,9 @@ void ScheduleLiveClass::openTimePicker(const QString& title, bool start) {
 }
 
 void ScheduleLiveClass::showEvent(QShowEvent* event) {
-    // The content is as tall as the form wants, but never taller than the window leaves room for.
-    m_scroll->setFixedHeight(qBound(200, window()->height() - 190, contentHeight));
+    // The content keeps its size unless the window leaves less room than that.
+    m_scroll->setFixedSize(qBound(240, window()->width() - 80, contentWidth),
+                           qBound(200, window()->height() - 190, contentHeight));
     render(m_store ? m_store->state() : ScheduleLiveclassAppState{});
     QFrame::showEvent(event);
 }
