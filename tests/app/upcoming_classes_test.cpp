@@ -1,16 +1,16 @@
 // The upcoming-classes panels and their class cards, offscreen in a real application frame under the
 // application style sheet: the status button's label, colours and presses per status and role, what a card
 // shows (title, 12-hour times, date), which cards get a status button and an edit icon per group and role,
-// where each press leads, and that the cards are rebuilt only when the lists change. The services point at
-// a closed port, so the panels' own loads fail quietly and the tests put the lists in the store. A wrong
-// table entry, a button shown to the wrong user, a disabled button that still opens something, or a panel
-// that rebuilds its cards on an unrelated store change fails here.
+// where each press leads (the schedule form in its two modes), and that the cards are rebuilt only when the
+// lists change. The services point at a closed port, so the panels' own loads fail quietly and the tests put
+// the lists in the store. A wrong table entry, a button shown to the wrong user, a disabled button that still
+// opens something, or a panel that rebuilds its cards on an unrelated store change fails here.
 
 #include "base/my_app.h"
+#include "base/overlay.h"
 #include "base/navigation.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
-#include "components/placeholder_page.h"
 #include "config/settings.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -19,6 +19,7 @@
 #include "pages/common/upcomingsession/schedule_class_mobile_box.h"
 #include "utils/filebox/file_box_component.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
+#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 
@@ -273,7 +274,8 @@ TEST_F(UpcomingClassesTest, PressesOpenRecordingPreviewOrScheduleForm) {
         }
     }
 
-    // The teacher's edit icon and "Schedule Class" button open the schedule form.
+    // The teacher's "Schedule Class" button opens the schedule form empty; the edit icon opens it filled
+    // from the class, with the server's date and times in the form's own shapes.
     for (const bool viaEdit : {true, false}) {
         SCOPED_TRACE(viaEdit ? "edit icon" : "schedule button");
         auto* panel = open(1, [](AppStore& store) { return new UpcomingClassesScreen(store); });
@@ -284,8 +286,18 @@ TEST_F(UpcomingClassesTest, PressesOpenRecordingPreviewOrScheduleForm) {
         QTest::mouseClick(viaEdit ? static_cast<QWidget*>(todayCard->editButton()) : panel->scheduleButton(),
                           Qt::LeftButton);
         settle();
-        ASSERT_EQ(app->navigator().depth(), 2);
-        EXPECT_EQ(top()->accessibleName(), QStringLiteral("Schedule Class"));
+        EXPECT_EQ(app->navigator().depth(), 1);
+        auto* form = app->findChild<ScheduleLiveClass*>();
+        ASSERT_NE(form, nullptr);
+        const ScheduleLiveclassAppState& state = findStore<ScheduleLiveclassAppState>(form)->state();
+        EXPECT_EQ(state.isEditScreen, viaEdit);
+        EXPECT_EQ(state.classroomId, viaEdit ? 42 : 0);
+        EXPECT_EQ(state.selectedDate, viaEdit ? QStringLiteral("2024-05-17") : QString());
+        EXPECT_EQ(state.selectedStartTime, viaEdit ? QStringLiteral("14:05") : QString());
+        EXPECT_EQ(state.selectedEndTime, viaEdit ? QStringLiteral("15:30") : QString());
+        EXPECT_EQ(state.selectedTopic, viaEdit ? QStringLiteral("kinematics") : QString());
+        EXPECT_EQ(state.description, viaEdit ? QStringLiteral("Motion in a straight line") : QString());
+        closeOverlay(form);
     }
 }
 

@@ -1,17 +1,21 @@
 #include "pages/common/upcomingclasses/schedule_class_box.h"
 
 #include "base/navigation.h"
+#include "base/overlay.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
-#include "components/placeholder_page.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/recordingplayer/recording_player_desktop_screen.h"
+#include "pages/common/upcomingclasses/upcoming_actions.h"
+#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 
 #include <QBoxLayout>
+#include <QDate>
 #include <QLabel>
 #include <QPointer>
+#include <QTime>
 #include <QToolButton>
 
 namespace {
@@ -51,8 +55,56 @@ void openUpcomingClass(QWidget* context, const AllLecturesForCourseResponseModel
     pushWithoutAnimation(context, new LiveClassPreviewScreen(*store, lecture.roomId));
 }
 
+namespace {
+
+void showScheduleClassForm(QWidget* context, const ScheduleLiveClassParams& params) {
+    QPointer<AppStore> store = appStore(context);
+    if (!store)
+        return;
+    QPointer<QWidget> opener = context;
+    showDialog(context,
+               ScheduleLiveClass::getScreen(params, [store, opener] { getAllUpcomingClass(store, opener); }));
+}
+
+// The server's date and time texts in the form's own shapes: "2026-12-15T00:00:00.000Z" becomes
+// "2026-12-15" and "14:05:00" becomes "14:05"; a text of another shape is kept as it is.
+QString formDate(const QString& scheduledDate) {
+    const QString day = scheduledDate.left(10);
+    return QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid() ? day : scheduledDate;
+}
+
+QString formTime(const QString& scheduledTime) {
+    const QString minutes = scheduledTime.left(5);
+    return QTime::fromString(minutes, QStringLiteral("HH:mm")).isValid() ? minutes : scheduledTime;
+}
+
+} // namespace
+
 void openScheduleClassForm(QWidget* context) {
-    pushWithoutAnimation(context, new PlaceholderPage(QStringLiteral("Schedule Class")));
+    showScheduleClassForm(context, ScheduleLiveClassParams{});
+}
+
+void openScheduleClassForm(QWidget* context, const AllLecturesForCourseResponseModelData& lecture) {
+    const LiveClassRoomDetail& detail = lecture.liveClassRoomDetail;
+    ScheduleLiveClassParams params;
+    params.classroomId = lecture.id;
+    params.isEditScreen = true;
+    params.subject = lecture.subjectName;
+    params.date = formDate(lecture.scheduledDate);
+    params.startTime = formTime(lecture.scheduledStartTime);
+    params.endTime = formTime(lecture.scheduledEndTime);
+    params.chapter = detail.chapterName;
+    params.topic = detail.topicName;
+    params.classLevel = lecture.classLevel;
+    params.courseType = lecture.classType;
+    params.lectureNo = QString::number(detail.lectureNo);
+    params.agenda = detail.agenda;
+    params.description = detail.description;
+    params.isStudentMuted = lecture.muteAllStudents;
+    params.previousFiles = lecture.liveClassRoomFiles;
+    params.chapterId = detail.chapterId;
+    params.topicId = detail.topicId;
+    showScheduleClassForm(context, params);
 }
 
 QString ScheduleClassCard::titleOf(const AllLecturesForCourseResponseModelData& lecture) {
@@ -97,7 +149,7 @@ ScheduleClassCard::ScheduleClassCard(AppStore& store, const AllLecturesForCourse
         m_edit->setToolTip(QStringLiteral("Edit class"));
         m_edit->setAccessibleName(QStringLiteral("Edit class"));
         m_edit->setCursor(Qt::PointingHandCursor);
-        connect(m_edit, &QToolButton::clicked, this, [this] { openScheduleClassForm(this); });
+        connect(m_edit, &QToolButton::clicked, this, [this] { openScheduleClassForm(this, m_lecture); });
         titleRow->addWidget(m_edit, 0, Qt::AlignTop);
     }
     column->addLayout(titleRow);
@@ -137,7 +189,8 @@ ScheduleClassCard::ScheduleClassCard(AppStore& store, const AllLecturesForCourse
 
 ScheduleClassList::ScheduleClassList(AppStore& store, QString categoryKey, ScheduleClassCard::Kind kind,
                                      QWidget* parent)
-    : QWidget(parent), m_store(store), m_categoryKey(std::move(categoryKey)), m_kind(kind), m_column(new QVBoxLayout(this)) {
+    : QWidget(parent), m_store(store), m_categoryKey(std::move(categoryKey)), m_kind(kind),
+      m_column(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("scheduleClassList"));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(10);
@@ -162,7 +215,8 @@ void ScheduleClassList::setWeeklyData(const UpcomingLectureCardModel& weeklyData
 }
 
 ScheduleClassBox::ScheduleClassBox(AppStore& store, const QString& categoryKey,
-                                   const UpcomingLectureCardModel& weeklyData, bool isTeacher, QWidget* parent)
+                                   const UpcomingLectureCardModel& weeklyData, bool isTeacher,
+                                   QWidget* parent)
     : ScheduleClassList(store, categoryKey, ScheduleClassCard::Kind::Full, parent) {
     setWeeklyData(weeklyData, isTeacher);
 }

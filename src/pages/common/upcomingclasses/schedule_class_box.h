@@ -14,8 +14,10 @@ class QVBoxLayout;
 // Opens a class from its card: a finished class its recording, any other its live class preview. Does
 // nothing when `context` is not inside the application window.
 void openUpcomingClass(QWidget* context, const AllLecturesForCourseResponseModelData& lecture);
-// Opens the form that schedules a live class (to create one, or to edit the given one).
+// Opens the form that schedules a new live class; a save reloads the upcoming classes.
 void openScheduleClassForm(QWidget* context);
+// Opens the form filled from `lecture` to edit it; a save reloads the upcoming classes.
+void openScheduleClassForm(QWidget* context, const AllLecturesForCourseResponseModelData& lecture);
 
 // One class as a white card. The full card shows the title and times, mentor and date, class level, the
 // description and the status button; the compact card (the dashboard block's) leaves out the description
