@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,8 +224,9 @@ TEST_F(CoursesCardsTest, RecordingStripsNumberTheirTilesOrSayThereIsNone) {
     for (auto* tile : strip->tiles())
         labels << tile->accessibleName();
     EXPECT_EQ(labels, (QStringList{"Recording-1", "Recording-2", "Recording-3"}));
-    EXPECT_EQ(strip->height(), 100);
     EXPECT_EQ(strip->tiles().front()->size(), QSize(160, 100));
+    // The scroll bar sits under the tiles, not over their titles.
+    EXPECT_EQ(strip->height(), 100 + strip->horizontalScrollBar()->sizeHint().height());
 
     const int depth = app->navigator().depth();
     QTest::mouseClick(strip->tiles().at(1), Qt::LeftButton);

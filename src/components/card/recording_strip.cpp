@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 RecordingTile::RecordingTile(int number, QWidget* parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("recordingTile"));
@@ -55,7 +56,8 @@ void RecordingTile::paintEvent(QPaintEvent*) {
 RecordingStrip::RecordingStrip(int count, std::function<void(int)> onPressed, QWidget* parent)
     : QScrollArea(parent) {
     setObjectName(QStringLiteral("recordingStrip"));
-    setFixedHeight(stripHeight);
+    // Room for the horizontal scroll bar under the tiles, so it never covers their titles.
+    setFixedHeight(stripHeight + horizontalScrollBar()->sizeHint().height());
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
