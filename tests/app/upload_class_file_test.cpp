@@ -8,6 +8,7 @@
 #include "pages/teacher/uploads/upload_class_file.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/signed_in_fixtures.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
@@ -92,14 +93,7 @@ protected:
         return popup;
     }
 
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : window->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
+    QStringList toasts(ToastKind kind) const { return toastTexts(window.get(), kind); }
 
     std::unique_ptr<QWidget> window;
     QPointer<OverlayLayer> layer;

@@ -15,15 +15,13 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/teacher/uploads/upload_class_file.h"
 #include "support/fake_platform.h"
-#include "support/live_class_world.h"
 #include "support/qt_printers.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,77 +29,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
+using simulator::partsOf;
+using simulator::requestsTo;
+
 constexpr int waitMs = 5000;
 
-nlohmann::json requestsTo(const std::string& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (request.value("path", std::string()) == path)
-            found.push_back(request);
-    }
-    return found;
-}
-
-// "name <- file name (size)" for a file part, "name=value" for a text field.
-std::vector<std::string> partsOf(const nlohmann::json& request) {
-    std::vector<std::string> out;
-    for (const auto& part : request.value("parts", nlohmann::json::array())) {
-        const std::string name = part.value("name", "");
-        if (part["filename"].is_null())
-            out.push_back(name + "=" + part.value("value", ""));
-        else
-            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
-                          std::to_string(part.value("size", -1)) + ")");
-    }
-    return out;
-}
-
-QStringList toastsIn(const QWidget* window, ToastKind kind) {
-    QStringList texts;
-    for (const Toast* toast : window->findChildren<Toast*>()) {
-        if (toast->kind() == kind)
-            texts << toast->text();
-    }
-    return texts;
-}
-
-class UploadClassFileSimulatorTest : public ::testing::Test {
+class UploadClassFileSimulatorTest : public SignedInAppTest {
 protected:
-    void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-        teacherToken = simulator::signIn(simulator::teacherEmail, simulator::teacherPassword);
-        studentToken = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        startApp(true);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    UploadClassFileSimulatorTest() : SignedInAppTest(true) {}
 
-    // A fresh application window with the seeded teacher or student signed in.
-    void startApp(bool teacher) {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app = std::make_unique<MyApp>();
-        app->resize(1280, 800);
-        app->store().dispatch(user::UpdateUserData{simulator::seededProfile(teacher, teacher ? teacherToken : studentToken)});
-        app->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
-    }
-
-    QString writePdf(const QString& name, int size) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return path;
-    }
+    QString writePdf(const QString& name, int size) { return writeTestPdf(dir, name, size); }
 
     // Opens the popup for a class over the app's window with `name` picked.
     QPointer<UploadClassFile> openWithPick(const QString& kind, const QString& classId, const QString& name, int size) {
@@ -124,9 +64,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<MyApp> app;
-    QString teacherToken;
-    QString studentToken;
     int reloads = 0;
 };
 
@@ -149,13 +86,13 @@ TEST_F(UploadClassFileSimulatorTest, SendsOneFilePartToTheClassAndReportsSuccess
         const auto sent = requestsTo(path);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["method"], "POST");
-        EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), ("Token " + teacherToken).toStdString());
+        EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
         EXPECT_TRUE(QString::fromStdString(sent[0]["headers"].value("content-type", ""))
                         .startsWith(QLatin1String("multipart/form-data; boundary=")));
         EXPECT_EQ(partsOf(sent[0]), std::vector<std::string>{"files <- notes.pdf (700)"});
         EXPECT_TRUE(popup.isNull());
         EXPECT_EQ(reloads, 1);
-        EXPECT_EQ(toastsIn(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
+        EXPECT_EQ(toastTexts(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
     }
 }
 
@@ -189,7 +126,7 @@ TEST_F(UploadClassFileSimulatorTest, OutcomesTellTheirToastAndWhetherThePopupSta
         upload(popup);
         EXPECT_EQ(!popup.isNull(), row.staysOpen);
         EXPECT_EQ(reloads, 0);
-        EXPECT_EQ(toastsIn(app.get(), row.kind), QStringList{row.toast});
+        EXPECT_EQ(toastTexts(app.get(), row.kind), QStringList{row.toast});
         if (popup) {
             QCoreApplication::processEvents();
             EXPECT_EQ(popup->uploadButton()->text(), QStringLiteral("Upload"));
@@ -210,7 +147,7 @@ TEST_F(UploadClassFileSimulatorTest, ClosingThePopupDuringTheUploadStillReloadsT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(popup.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return reloads == 1; }, waitMs));
-    EXPECT_EQ(toastsIn(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
+    EXPECT_EQ(toastTexts(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
 }
 
 // The names in a file box.
@@ -256,9 +193,7 @@ TEST_F(UploadClassFileSimulatorTest, ATeachersFileAppearsInTheOpenersFileBoxForT
         SCOPED_TRACE(row.name);
         startApp(true);
         auto openScreen = [&]() -> FileBoxComponent* {
-            auto* start = new QWidget;
-            app->navigator().push(start);
-            pushWithoutAnimation(start, row.screen(app->store()));
+            pushWithoutAnimation(context, row.screen(app->store()));
             FileBoxComponent* files = nullptr;
             const bool loaded =
                 QTest::qWaitFor([&] { return (files = row.loadedFiles(app->navigator().top())) != nullptr; }, waitMs);
@@ -279,7 +214,7 @@ TEST_F(UploadClassFileSimulatorTest, ATeachersFileAppearsInTheOpenersFileBoxForT
         ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(files).size() == before.size() + 1; }, waitMs));
         EXPECT_TRUE(fileNames(files).contains(QStringLiteral("extra_notes.pdf")))
             << fileNames(files).join(", ").toStdString();
-        EXPECT_EQ(toastsIn(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
+        EXPECT_EQ(toastTexts(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
 
         startApp(false);
         files = openScreen();
