@@ -49,6 +49,9 @@ void OverlayLayer::place() {
     // A dialog may ask to reach the window's edges in the narrow form (600 wide or less).
     const bool edgeToEdge = m_content->property("edgeToEdgeWhenNarrow").toBool() && width() <= 600;
     size = size.boundedTo(this->size() - (edgeToEdge ? QSize(0, 0) : QSize(32, 32)));
+    // A dialog may ask to take the window's whole height.
+    if (m_content->property("fullHeight").toBool())
+        size.setHeight(height());
     // A dialog may ask to be docked to the window's right edge instead of centred.
     const int left = m_content->property("dockRight").toBool() ? width() - size.width() : (width() - size.width()) / 2;
     m_content->setGeometry(QRect(QPoint(left, (height() - size.height()) / 2), size));

@@ -37,7 +37,8 @@ private:
 
 // Shows `content` as a modal dialog over the window of `context`. With `barrierDismissible` a click beside
 // it (or Escape) closes it. A content whose "dockRight" property is true sits at the window's right edge
-// instead of the middle. Returns the layer, which is gone once closed.
+// instead of the middle, and one whose "fullHeight" property is true takes the window's whole height.
+// Returns the layer, which is gone once closed.
 OverlayLayer* showDialog(const QWidget* context, QWidget* content, bool barrierDismissible = true);
 // Shows `content` as a bottom sheet of the given height; a click above it closes it.
 OverlayLayer* showBottomSheet(const QWidget* context, QWidget* content, int height);

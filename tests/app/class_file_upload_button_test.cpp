@@ -1,5 +1,5 @@
 // The teacher's upload button beside a class's files: only a teacher has it, it carries the shown class's id
-// and kind, and it opens the upload (a titled stand-in until the upload form exists) as a dialog.
+// and kind, and it opens the class file upload as a dialog.
 
 #include "base/overlay.h"
 #include "components/button/class_file_upload_button.h"
@@ -39,11 +39,11 @@ TEST(ClassFileUploadButtonTest, OnlyATeacherUploadsToTheShownClass) {
         if (row.live) {
             RecordVideoResponseModelData recording;
             recording.id = 101;
-            column = new RecordingDetailWidget(store, recording, &window);
+            column = new RecordingDetailWidget(store, recording, {}, &window);
         } else {
             RecordSoloVideoResponseModelData recording;
             recording.id = 301;
-            column = new SoloRecordingDetailWidget(store, recording, &window);
+            column = new SoloRecordingDetailWidget(store, recording, {}, &window);
         }
         window.show();
         ClassFileUploadButton* upload = column->uploadButton();
@@ -56,7 +56,7 @@ TEST(ClassFileUploadButtonTest, OnlyATeacherUploadsToTheShownClass) {
         QTest::mouseClick(upload, Qt::LeftButton);
         auto* dialog = window.findChild<OverlayLayer*>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->content()->accessibleName(), QStringLiteral("Upload class file"));
+        EXPECT_EQ(dialog->content()->accessibleName(), QStringLiteral("Upload File"));
     }
 }
 

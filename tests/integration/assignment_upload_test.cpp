@@ -10,13 +10,12 @@
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,32 +23,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-nlohmann::json requestsTo(const std::string& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (request.value("path", std::string()) == path)
-            found.push_back(request);
-    }
-    return found;
-}
-
-// "name <- file name (size)" for a file part, "name=value" for a text field.
-std::vector<std::string> partsOf(const nlohmann::json& request) {
-    std::vector<std::string> out;
-    for (const auto& part : request.value("parts", nlohmann::json::array())) {
-        const std::string name = part.value("name", "");
-        if (part["filename"].is_null())
-            out.push_back(name + "=" + part.value("value", ""));
-        else
-            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
-                          std::to_string(part.value("size", -1)) + ")");
-    }
-    return out;
-}
+using simulator::partsOf;
+using simulator::requestsTo;
 
 LiveClassRoomFile storedFile(qint64 id, const QString& name) {
     LiveClassRoomFile file;
@@ -61,47 +38,15 @@ LiveClassRoomFile storedFile(qint64 id, const QString& name) {
 const std::string subjectJson = R"(subject={"value":"1","label":"PHYSICS"})";
 const std::string topicJson = R"(topic={"value":"5","label":"CIRCULAR MOTION"})";
 
-class AssignmentUploadTest : public ::testing::Test {
+class AssignmentUploadTest : public SignedInWindowTest {
 protected:
     void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-        LoginResponseModelResult user;
-        user.id = QStringLiteral("1");
-        user.name = QStringLiteral("Rajesh Verma");
-        user.email = QString::fromLatin1(simulator::teacherEmail);
-        user.userType = 1;
-        user.token = simulator::signIn(user.email, QString::fromLatin1(simulator::teacherPassword));
-        token = QStringLiteral("Token ") + user.token;
-        window = std::make_unique<QWidget>();
-        store = new AppStore(appStateReducer, AppState{}, window.get());
-        store->dispatch(user::UpdateUserData{user});
-        window->resize(1280, 800);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : window->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
+        SignedInWindowTest::SetUp();
+        signIn(true);
     }
 
     QString writePdf(const QString& folder, const QString& name, int size) {
-        QDir().mkpath(dir.filePath(folder));
-        const QString path = dir.filePath(folder + QLatin1Char('/') + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return path;
+        return writeTestPdf(dir, folder + QLatin1Char('/') + name, size);
     }
 
     QPointer<AddAssignment> open(QWidget* screen) {
@@ -120,9 +65,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<QWidget> window;
-    AppStore* store = nullptr;
-    QString token;
 };
 
 TEST_F(AssignmentUploadTest, CreateSendsTheFormWithTwoPartsForTwoFilesOfOneName) {

@@ -14,9 +14,9 @@
 #include "pages/teacher/assignment/add_assignment.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "store/app_state.h"
-#include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
@@ -30,37 +30,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class AssignmentViewsTest : public ::testing::Test {
+class AssignmentViewsTest : public SignedInWindowTest {
 protected:
-    void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void signIn(bool teacher) {
-        LoginResponseModelResult user;
-        user.id = teacher ? QStringLiteral("1") : QStringLiteral("2");
-        user.email = QString::fromLatin1(teacher ? simulator::teacherEmail : simulator::studentEmail);
-        user.userType = teacher ? 1 : 0;
-        user.token = simulator::signIn(user.email, QString::fromLatin1(teacher ? simulator::teacherPassword
-                                                                               : simulator::studentPassword));
-        window = std::make_unique<QWidget>();
-        store = new AppStore(appStateReducer, AppState{}, window.get());
-        store->dispatch(user::UpdateUserData{user});
-        window->resize(1280, 800);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
     AssignmentTopicWidget* openTopic(const QString& id, const QString& name) {
         QWidget* screen = AssignmentTopicScreen::getScreen(*store, VESKCardModel{id, name, {}, {}});
         screen->setParent(window.get());
@@ -68,9 +41,6 @@ protected:
         screen->show();
         return screen->findChild<AssignmentTopicWidget*>();
     }
-
-    std::unique_ptr<QWidget> window;
-    AppStore* store = nullptr;
 };
 
 QList<qint64> idsOf(const AssignmentTopicWidget* view) {

@@ -19,13 +19,13 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,34 +34,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-nlohmann::json requestsTo(const std::string& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (request.value("path", std::string()) == path)
-            found.push_back(request);
-    }
-    return found;
-}
+using simulator::partsOf;
+using simulator::requestsTo;
 
-// "name <- file name (size)" for a file part, "name=value" for a text field.
-std::vector<std::string> partsOf(const nlohmann::json& request) {
-    std::vector<std::string> out;
-    for (const auto& part : request.value("parts", nlohmann::json::array())) {
-        const std::string name = part.value("name", "");
-        if (part["filename"].is_null())
-            out.push_back(name + "=" + part.value("value", ""));
-        else
-            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
-                          std::to_string(part.value("size", -1)) + ")");
-    }
-    return out;
-}
-
-class CalendarTimetableTest : public ::testing::Test {
+class CalendarTimetableTest : public SignedInWindowTest {
 protected:
     static void SetUpTestSuite() {
         QFile style(QStringLiteral(":/style.qss"));
@@ -70,52 +48,11 @@ protected:
     }
     static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
 
-    void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void signIn(bool teacher) {
-        LoginResponseModelResult user;
-        user.id = teacher ? QStringLiteral("1") : QStringLiteral("2");
-        user.name = teacher ? QStringLiteral("Rajesh Verma") : QStringLiteral("Rohan Mehta");
-        user.email = QString::fromLatin1(teacher ? simulator::teacherEmail : simulator::studentEmail);
-        user.userType = teacher ? 1 : 0;
-        user.token = simulator::signIn(user.email, QString::fromLatin1(teacher ? simulator::teacherPassword
-                                                                               : simulator::studentPassword));
-        token = QStringLiteral("Token ") + user.token;
-        window = std::make_unique<QWidget>();
-        store = new AppStore(appStateReducer, AppState{}, window.get());
-        store->dispatch(user::UpdateUserData{user});
-        window->resize(1280, 800);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : window->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
     bool waitForToast(const QString& text, ToastKind kind) const {
         return QTest::qWaitFor([&] { return toasts(kind).contains(text); }, 5000);
     }
 
-    UploadFile writePdf(const QString& name, int size) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return {path, name};
-    }
+    UploadFile writePdf(const QString& name, int size) { return {writeTestPdf(dir, name, size), name}; }
 
     TimetableUpload* openUpload() {
         auto* popup = new TimetableUpload(*store);
@@ -130,9 +67,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<QWidget> window;
-    AppStore* store = nullptr;
-    QString token;
 };
 
 TEST_F(CalendarTimetableTest, CalendarLoadsOnceAndMarksTheDaysOfTheAnswer) {

@@ -4,7 +4,6 @@
 // a resize. A wrong keyword order, a 200 taken for the account service's 201, a failure that wipes what was
 // shown, or a screen that refetches on a resize fails here.
 
-#include "base/my_app.h"
 #include "base/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/vesk_card.h"
@@ -19,9 +18,9 @@
 #include "pages/common/lecture/searchable_grid_panel.h"
 #include "pages/common/lecture/topic_lecture_screen.h"
 #include "pages/common/lecture/topic_or_lecture_widget.h"
-#include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 
 #include <QLabel>
@@ -29,8 +28,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -40,45 +37,13 @@ VESKCardModel course(const QString& name) {
     return {QStringLiteral("9"), name, QStringLiteral("In Progress"), QString()};
 }
 
-class CoursesTest : public ::testing::Test {
+class CoursesTest : public SignedInAppTest {
 protected:
-    void SetUp() override {
-        fakePlatform().reset();
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        LoginResponseModelResult student;
-        student.id = QStringLiteral("1043");
-        student.name = QStringLiteral("Aarav Mehta");
-        student.email = QString::fromLatin1(simulator::studentEmail);
-        student.token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        student.userType = 0;
-        simulator::reset();
-        app = std::make_unique<MyApp>();
-        app->resize(1280, 800);
-        app->store().dispatch(user::UpdateUserData{student});
-        context = new QWidget;
-        app->navigator().push(context);
-        app->show();
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Requests to the catalogue, lecture and solo class lists since the last reset, as "METHOD path".
     static QStringList listRequests() {
-        QStringList sent;
-        for (const auto& request : simulator::requests()) {
-            const QString path = QString::fromStdString(request["path"].get<std::string>());
-            if (path.startsWith(QLatin1String("/account/webservices/apis/")) || path.startsWith(QLatin1String("/lecture/")) ||
-                path.startsWith(QLatin1String("/solo-lecture/")))
-                sent << QString::fromStdString(request["method"].get<std::string>()) + QLatin1Char(' ') + path;
-        }
-        return sent;
+        return requestsUnder({QStringLiteral("/account/webservices/apis/"), QStringLiteral("/lecture/"),
+                              QStringLiteral("/solo-lecture/")});
     }
-
-    std::unique_ptr<MyApp> app;
-    QWidget* context = nullptr;
 };
 
 TEST_F(CoursesTest, CourseNameChoosesTheRequestInKeywordOrder) {

@@ -3,7 +3,6 @@
 // answer makes of a list, the search of a lecture list, answers that come too late, and the lecture detail
 // page with its sibling strip, leaderboard, files and recordings.
 
-#include "base/my_app.h"
 #include "base/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/recording_strip.h"
@@ -22,9 +21,9 @@
 #include "pages/student/library/library_screen.h"
 #include "pages/student/library/library_soloclass_screen.h"
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
-#include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 
@@ -52,44 +51,13 @@ VESKCardModel topic(const QString& id, const QString& name) {
     return {id, name, QString(hardcoded::defaultMentorName), QString()};
 }
 
-class LibraryTest : public ::testing::Test {
+class LibraryTest : public SignedInAppTest {
 protected:
-    void SetUp() override {
-        fakePlatform().reset();
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        LoginResponseModelResult student;
-        student.id = QStringLiteral("1043");
-        student.name = QStringLiteral("Aarav Mehta");
-        student.email = QString::fromLatin1(simulator::studentEmail);
-        student.token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-        student.userType = 0;
-        simulator::reset();
-        app = std::make_unique<MyApp>();
-        app->resize(1280, 800);
-        app->store().dispatch(user::UpdateUserData{student});
-        context = new QWidget;
-        app->navigator().push(context);
-        app->show();
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Requests to the catalogue and lecture services since the last reset, as "METHOD path".
+    // Requests to the catalogue, lecture, solo class and assignment lists since the last reset, as
+    // "METHOD path".
     static QStringList listRequests() {
-        QStringList sent;
-        for (const auto& request : simulator::requests()) {
-            const QString path = QString::fromStdString(request["path"].get<std::string>());
-            if (path.startsWith(QLatin1String("/account/webservices/apis/")) ||
-                path.startsWith(QLatin1String("/lecture/")) ||
-                path.startsWith(QLatin1String("/solo-lecture/")) ||
-                path.startsWith(QLatin1String("/assignment/")))
-                sent << QString::fromStdString(request["method"].get<std::string>()) + QLatin1Char(' ') +
-                            path;
-        }
-        return sent;
+        return requestsUnder({QStringLiteral("/account/webservices/apis/"), QStringLiteral("/lecture/"),
+                              QStringLiteral("/solo-lecture/"), QStringLiteral("/assignment/")});
     }
 
     template <class Screen> Screen* waitForTop() {
@@ -102,9 +70,6 @@ protected:
             waitMs);
         return shown ? screen : nullptr;
     }
-
-    std::unique_ptr<MyApp> app;
-    QWidget* context = nullptr;
 };
 
 VESKCard* subjectCard(LibraryScreen* screen, const QString& name) {

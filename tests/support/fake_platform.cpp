@@ -20,7 +20,9 @@ QCoro::Task<> MemoryCredentialStore::deleteSecret(QString key) {
     co_return;
 }
 
-QStringList FakePlatform::pickFiles(QWidget*, const QStringList&, bool multiple) {
+QStringList FakePlatform::pickFiles(QWidget*, const QStringList& extensions, bool multiple) {
+    pickExtensions = extensions;
+    pickMultiple = multiple;
     return multiple ? pickedFiles : pickedFiles.mid(0, 1);
 }
 

@@ -36,6 +36,9 @@ public:
     void reset();
 
     QStringList pickedFiles;
+    // What the last file picker was asked for.
+    QStringList pickExtensions;
+    bool pickMultiple = false;
     QString chosenFolder;
     QString clipboard;
     QList<QUrl> openedAddresses;

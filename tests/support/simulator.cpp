@@ -70,6 +70,28 @@ QByteArray bodyOf(const nlohmann::json& request) {
     return QByteArray::fromBase64(QByteArray::fromStdString(request.value("body", std::string())));
 }
 
+nlohmann::json requestsTo(const std::string& path) {
+    nlohmann::json found = nlohmann::json::array();
+    for (const auto& request : requests()) {
+        if (request.value("path", std::string()) == path)
+            found.push_back(request);
+    }
+    return found;
+}
+
+std::vector<std::string> partsOf(const nlohmann::json& request) {
+    std::vector<std::string> out;
+    for (const auto& part : request.value("parts", nlohmann::json::array())) {
+        const std::string name = part.value("name", "");
+        if (part["filename"].is_null())
+            out.push_back(name + "=" + part.value("value", ""));
+        else
+            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
+                          std::to_string(part.value("size", -1)) + ")");
+    }
+    return out;
+}
+
 void override(const Override& answer) {
     nlohmann::json o = {{"method", answer.method.toStdString()},
                         {"path", answer.path.toStdString()},

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace simulator {
 
@@ -30,6 +32,11 @@ nlohmann::json requests();
 nlohmann::json lastRequest();
 // The raw body of a recorded request.
 QByteArray bodyOf(const nlohmann::json& request);
+// The requests received since the last reset whose path is exactly `path`, oldest first.
+nlohmann::json requestsTo(const std::string& path);
+// The parts of a recorded multipart form, in order: "name=value" for a text field, "name <- file name
+// (size)" for a file.
+std::vector<std::string> partsOf(const nlohmann::json& request);
 
 struct Override {
     QString method{};

@@ -1,30 +1,31 @@
 #include "components/button/class_file_upload_button.h"
 
 #include "base/overlay.h"
-#include "components/placeholder_page.h"
+#include "pages/teacher/uploads/upload_class_file.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-ClassFileUploadButton::ClassFileUploadButton(QString kind, QWidget* parent)
-    : QToolButton(parent), m_kind(std::move(kind)) {
+ClassFileUploadButton::ClassFileUploadButton(QString kind, std::function<void()> onUploaded, QWidget* parent)
+    : QToolButton(parent), m_kind(std::move(kind)), m_onUploaded(std::move(onUploaded)) {
     setObjectName(QStringLiteral("classFileUpload"));
     setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
     setIconSize(QSize(20, 20));
     setToolTip(QStringLiteral("Upload file"));
     setAccessibleName(toolTip());
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QToolButton::clicked, this, [this] {
-        auto* standIn = new PlaceholderPage(QStringLiteral("Upload class file"));
-        standIn->setObjectName(QStringLiteral("classFileUploadStandIn"));
-        standIn->setAttribute(Qt::WA_StyledBackground);
-        standIn->setFixedSize(360, 160);
-        showDialog(this, standIn);
-    });
+    setEnabled(false);
+    connect(this, &QToolButton::clicked, this,
+            [this] { showDialog(this, UploadClassFile::getScreen(m_classId, m_kind, m_onUploaded)); });
+}
+
+void ClassFileUploadButton::setClassId(const QString& classId) {
+    m_classId = classId;
+    setEnabled(!classId.isEmpty() && classId != QLatin1String("0"));
 }
 
 QWidget* classFilesTitle(const QString& title, const char* objectName, const QString& kind, bool isTeacher,
-                         ClassFileUploadButton** upload, QWidget* parent) {
+                         std::function<void()> onUploaded, ClassFileUploadButton** upload, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,7 +33,7 @@ QWidget* classFilesTitle(const QString& title, const char* objectName, const QSt
     label->setObjectName(QString::fromLatin1(objectName));
     layout->addWidget(label);
     layout->addStretch(1);
-    *upload = isTeacher ? new ClassFileUploadButton(kind, row) : nullptr;
+    *upload = isTeacher ? new ClassFileUploadButton(kind, std::move(onUploaded), row) : nullptr;
     if (*upload)
         layout->addWidget(*upload);
     return row;

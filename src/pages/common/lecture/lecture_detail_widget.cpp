@@ -35,7 +35,8 @@ QString LectureDetailWidget::headingOf(const AllLecturesData& lectureData) {
 }
 
 LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectureData,
-                                         QList<LectureAssignmentCardModel> assignments, QWidget* parent)
+                                         QList<LectureAssignmentCardModel> assignments,
+                                         std::function<void()> onRefresh, QWidget* parent)
     : QWidget(parent), m_store(store) {
     setObjectName(QStringLiteral("lectureDetailWidget"));
     setAccessibleName(QStringLiteral("Lecture details"));
@@ -93,7 +94,8 @@ LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectur
     column->addWidget(textLabel(QStringLiteral("Recordings"), "lectureDetailSubheading", this));
     column->addLayout(m_recordingsSlot);
     column->addWidget(classFilesTitle(QStringLiteral("Files/Notes"), "lectureDetailSubheading", QStringLiteral("live"),
-                                      isTeacherLogin(store.state().userDataAppState.userData), &m_upload, this));
+                                      isTeacherLogin(store.state().userDataAppState.userData), std::move(onRefresh),
+                                      &m_upload, this));
     column->addWidget(m_files);
     column->addWidget(textLabel(QStringLiteral("Assignments"), "lectureDetailSubheading", this));
     column->addLayout(m_assignmentsSlot);

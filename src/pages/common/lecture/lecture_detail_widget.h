@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ClassFileUploadButton;
 class FileBoxComponent;
 class LectureAssignmentCard;
@@ -22,8 +24,10 @@ class VESKHeading;
 class LectureDetailWidget final : public QWidget {
     Q_OBJECT
 public:
+    // `onRefresh` reloads the lecture (its owner's fetch); a teacher's upload runs it on success.
     LectureDetailWidget(AppStore& store, AllLecturesData lectureData,
-                        QList<LectureAssignmentCardModel> assignments, QWidget* parent = nullptr);
+                        QList<LectureAssignmentCardModel> assignments, std::function<void()> onRefresh,
+                        QWidget* parent = nullptr);
 
     void setContent(const AllLecturesData& lectureData, const QList<LectureAssignmentCardModel>& assignments);
 

@@ -24,7 +24,7 @@ QLabel* textLabel(const QString& text, const char* objectName, QWidget* parent) 
 } // namespace
 
 RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QString& title, const QString& docKind,
-                                                     QWidget* parent)
+                                                     std::function<void()> onUpdate, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("RecordedClassDetail"));
     auto* column = new QVBoxLayout(this);
@@ -48,7 +48,8 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
 
     const bool isTeacher = isTeacherLogin(store.state().userDataAppState.userData);
     column->addWidget(
-        classFilesTitle(QStringLiteral("Files"), "recordedClassSection", docKind, isTeacher, &m_upload, this));
+        classFilesTitle(QStringLiteral("Files"), "recordedClassSection", docKind, isTeacher, std::move(onUpdate),
+                        &m_upload, this));
     m_files = new FileBoxComponent(store, {}, docKind, QStringLiteral("vertical"), isTeacher, true, this);
     column->addWidget(m_files);
     m_noFiles = textLabel(QStringLiteral("No Files"), "recordedClassText", this);
@@ -87,8 +88,9 @@ void RecordedClassDetailColumn::showStrip(RecordingStrip* strip) {
 }
 
 RecordingDetailWidget::RecordingDetailWidget(AppStore& store, const RecordVideoResponseModelData& recording,
-                                             QWidget* parent)
-    : RecordedClassDetailColumn(store, QStringLiteral("Live Recorded Class"), QStringLiteral("live"), parent) {
+                                             std::function<void()> onUpdate, QWidget* parent)
+    : RecordedClassDetailColumn(store, QStringLiteral("Live Recorded Class"), QStringLiteral("live"),
+                                std::move(onUpdate), parent) {
     setObjectName(QStringLiteral("RecordingDetailWidget"));
     setRecording(recording);
 }
@@ -106,8 +108,9 @@ void RecordingDetailWidget::setRecording(const RecordVideoResponseModelData& rec
 }
 
 SoloRecordingDetailWidget::SoloRecordingDetailWidget(AppStore& store, const RecordSoloVideoResponseModelData& recording,
-                                                     QWidget* parent)
-    : RecordedClassDetailColumn(store, QStringLiteral("Solo Recorded Class"), QStringLiteral("solo"), parent) {
+                                                     std::function<void()> onUpdate, QWidget* parent)
+    : RecordedClassDetailColumn(store, QStringLiteral("Solo Recorded Class"), QStringLiteral("solo"),
+                                std::move(onUpdate), parent) {
     setObjectName(QStringLiteral("SoloRecordingDetailWidget"));
     setRecording(recording);
 }

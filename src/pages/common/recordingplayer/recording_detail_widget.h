@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 class AgendaLinesView;
 class ClassFileUploadButton;
 class FileBoxComponent;
@@ -34,7 +36,8 @@ public:
     ClassFileUploadButton* uploadButton() const { return m_upload; }
 
 protected:
-    RecordedClassDetailColumn(AppStore& store, const QString& title, const QString& docKind, QWidget* parent);
+    RecordedClassDetailColumn(AppStore& store, const QString& title, const QString& docKind,
+                              std::function<void()> onUpdate, QWidget* parent);
 
     struct Shown {
         qint64 classId = 0;
@@ -66,7 +69,9 @@ private:
 class RecordingDetailWidget final : public RecordedClassDetailColumn {
     Q_OBJECT
 public:
-    RecordingDetailWidget(AppStore& store, const RecordVideoResponseModelData& recording, QWidget* parent = nullptr);
+    // `onUpdate` reloads the recording record (the player's fetch); a teacher's upload runs it on success.
+    RecordingDetailWidget(AppStore& store, const RecordVideoResponseModelData& recording,
+                          std::function<void()> onUpdate, QWidget* parent = nullptr);
 
     void setRecording(const RecordVideoResponseModelData& recording);
 
@@ -81,7 +86,7 @@ class SoloRecordingDetailWidget final : public RecordedClassDetailColumn {
     Q_OBJECT
 public:
     SoloRecordingDetailWidget(AppStore& store, const RecordSoloVideoResponseModelData& recording,
-                              QWidget* parent = nullptr);
+                              std::function<void()> onUpdate, QWidget* parent = nullptr);
 
     void setRecording(const RecordSoloVideoResponseModelData& recording);
 

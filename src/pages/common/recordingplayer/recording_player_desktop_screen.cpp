@@ -5,6 +5,7 @@
 #include "pages/common/recordingplayer/tpstream_recorded_player.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <utility>
@@ -50,7 +51,15 @@ RecordingPlayerDesktopScreen::RecordingPlayerDesktopScreen(AppStore& store, QStr
     : QFrame(parent), m_classId(std::move(classId)) {
     setAccessibleName(QStringLiteral("Live class recording"));
     m_player = new TPStreamRecordedPlayer(QString(), this);
-    m_detail = new RecordingDetailWidget(store, {}, this);
+    QPointer<AppStore> storeGuard = &store;
+    QPointer<RecordingPlayerDesktopScreen> self = this;
+    m_detail = new RecordingDetailWidget(
+        store, {},
+        [storeGuard, self] {
+            if (storeGuard && self)
+                getLiveRecordedVideoData(storeGuard, self.data(), self->m_classId);
+        },
+        this);
     layOut(this, m_player, m_detail);
     store.select(
         this,
@@ -74,7 +83,15 @@ SoloRecordingDesktopPlayerScreen::SoloRecordingDesktopPlayerScreen(AppStore& sto
     : QFrame(parent), m_soloClassId(std::move(soloClassId)) {
     setAccessibleName(QStringLiteral("Solo class recording"));
     m_player = new TPStreamRecordedPlayer(QString(), this);
-    m_detail = new SoloRecordingDetailWidget(store, {}, this);
+    QPointer<AppStore> storeGuard = &store;
+    QPointer<SoloRecordingDesktopPlayerScreen> self = this;
+    m_detail = new SoloRecordingDetailWidget(
+        store, {},
+        [storeGuard, self] {
+            if (storeGuard && self)
+                getSoloRecordedVideoData(storeGuard, self.data(), self->m_soloClassId);
+        },
+        this);
     layOut(this, m_player, m_detail);
     store.select(
         this,

@@ -113,7 +113,11 @@ LibraryLectureDetailsScreen::LibraryLectureDetailsScreen(AppStore& appStore, Lec
     const LectureDetailAppState& state = store.state();
     m_siblings = new LibraryAlllectureWidget(state.lectureData.liveClassRoom.liveClassRoomDetail.topicName,
                                              state.allLectureDetailsCardModel);
-    m_detail = new LectureDetailWidget(appStore, state.lectureData, state.assignments);
+    QPointer<LibraryLectureDetailsScreen> self = this;
+    m_detail = new LectureDetailWidget(appStore, state.lectureData, state.assignments, [self] {
+        if (self)
+            initialFetchLectureDetail(self->m_store, self.data());
+    });
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("libraryLectureDetailsContent"));
     auto* column = new QVBoxLayout(content);

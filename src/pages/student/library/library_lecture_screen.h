@@ -1,15 +1,6 @@
 #pragma once
 
-#include "base/store.h"
-#include "data/hardcoded/card_models.h"
-#include "pages/common/lecture/catalogue_page.h"
-
-#include <QCoro/QCoroTask>
-#include <QPointer>
-
-#include <variant>
-
-class LibraryLectureWidget;
+#include "pages/student/library/library_topic_list.h"
 
 // The topic shown and its recorded lectures (live-class lectures and solo classes alike).
 struct LibraryLectureAppState {
@@ -40,23 +31,17 @@ QCoro::Task<> showLecturesForTopic(QPointer<LibraryLectureStore> store, QPointer
                                    VESKCardModel topic);
 QCoro::Task<> initialFetchLibraryLecture(QPointer<LibraryLectureStore> store, QPointer<QWidget> context);
 
-// The title of a library lecture list.
-QString libraryLecturesTitle(const VESKCardModel& topic);
-
 // The recorded lectures of one topic.
-class LibraryLectureScreen final : public CataloguePage {
+class LibraryLectureScreen final : public LibraryTopicListPage {
     Q_OBJECT
 public:
     explicit LibraryLectureScreen(LibraryLectureStore& store, QWidget* parent = nullptr);
 
     static QWidget* getScreen(const VESKCardModel& topic);
 
-    LibraryLectureWidget* lectures() const { return m_lectures; }
-
 protected:
     void firstShown() override;
 
 private:
     QPointer<LibraryLectureStore> m_store;
-    LibraryLectureWidget* m_lectures;
 };

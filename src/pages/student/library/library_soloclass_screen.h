@@ -1,15 +1,6 @@
 #pragma once
 
-#include "base/store.h"
-#include "data/hardcoded/card_models.h"
-#include "pages/common/lecture/catalogue_page.h"
-
-#include <QCoro/QCoroTask>
-#include <QPointer>
-
-#include <variant>
-
-class LibraryLectureWidget;
+#include "pages/student/library/library_topic_list.h"
 
 // The topic shown and its solo classes.
 struct LibrarySoloClassAppState {
@@ -43,19 +34,16 @@ QCoro::Task<> showLecturesForTopic(QPointer<LibrarySoloClassStore> store, QPoint
 QCoro::Task<> initialFetchLibrarySoloClass(QPointer<LibrarySoloClassStore> store, QPointer<QWidget> context);
 
 // The solo classes of one topic.
-class LibrarySoloclassScreen final : public CataloguePage {
+class LibrarySoloclassScreen final : public LibraryTopicListPage {
     Q_OBJECT
 public:
     explicit LibrarySoloclassScreen(LibrarySoloClassStore& store, QWidget* parent = nullptr);
 
     static QWidget* getScreen(const VESKCardModel& topic);
 
-    LibraryLectureWidget* lectures() const { return m_lectures; }
-
 protected:
     void firstShown() override;
 
 private:
     QPointer<LibrarySoloClassStore> m_store;
-    LibraryLectureWidget* m_lectures;
 };

@@ -1,0 +1,213 @@
+#include "pages/teacher/uploads/upload_class_file.h"
+
+#include "base/navigation.h"
+#include "base/overlay.h"
+#include "base/platform_services.h"
+#include "components/busyindicator/busy_indicator.h"
+#include "components/navbar/nav_icon.h"
+#include "utils/filebox/picked_file.h"
+#include "utils/toast.h"
+#include "utils/user_details.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int contentWidth = 500;
+
+} // namespace
+
+UploadClassFile::UploadClassFile(UploadClassFileStore& store, std::function<void()> callback, QWidget* parent)
+    : QFrame(parent), m_store(&store), m_callback(std::move(callback)) {
+    setObjectName(QStringLiteral("uploadClassFile"));
+    setAccessibleName(QStringLiteral("Upload File"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    auto* title = new QLabel(QStringLiteral("Upload File"), this);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("dialogClose"));
+    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setToolTip(QStringLiteral("Close"));
+    m_close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, devicePixelRatioF()));
+    m_close->setIconSize(QSize(18, 18));
+    m_close->setCursor(Qt::PointingHandCursor);
+    connect(m_close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
+    auto* header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    header->addWidget(m_close);
+
+    m_picked = new PickedFile(
+        [this] {
+            if (m_store)
+                uploadclassfile::pickFilesforliveclass(*m_store, this);
+        },
+        [this](const QString& name) {
+            if (m_store)
+                m_store->dispatch(uploadclassfile::RemoveLiveClassFile{name});
+        },
+        store.state().pickedFilesName);
+    auto* content = new QWidget(this);
+    m_content = content;
+    content->setObjectName(QStringLiteral("uploadClassFileContent"));
+    content->setFixedSize(contentWidth, 200);
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->addWidget(m_picked);
+    contentColumn->addStretch(1);
+
+    m_upload = new QPushButton(QStringLiteral("Upload"), this);
+    m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
+    m_upload->setAccessibleName(QStringLiteral("Upload"));
+    m_upload->setCursor(Qt::PointingHandCursor);
+    m_upload->setMinimumHeight(44);
+    m_busy = new BusyIndicator(Qt::white, 16, m_upload);
+    auto* inside = new QHBoxLayout(m_upload);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    connect(m_upload, &QPushButton::clicked, this, &UploadClassFile::upload);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 16, 16, 20);
+    column->setSpacing(16);
+    column->addLayout(header);
+    column->addWidget(content, 0, Qt::AlignHCenter);
+    column->addWidget(m_upload, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    store.select(this, [](const UploadClassFileAppState& state) { return state; },
+                 [this](const UploadClassFileAppState& state) { render(state); });
+}
+
+QWidget* UploadClassFile::getScreen(const QString& classroomId, const QString& classtype,
+                                    std::function<void()> callback) {
+    UploadClassFileAppState initial;
+    initial.classroomId = classroomId;
+    initial.classtype = classtype;
+    QWidget* screen = getBaseScreen<UploadClassFileAppState>(
+        uploadclassfile::uploadClassFileReducer, initial, [callback = std::move(callback)](QWidget* holder) {
+            return new UploadClassFile(*findStore<UploadClassFileAppState>(holder), callback, holder);
+        });
+    screen->setProperty("dockRight", true);
+    screen->setProperty("fullHeight", true);
+    screen->setAccessibleName(QStringLiteral("Upload File"));
+    return screen;
+}
+
+void UploadClassFile::upload() {
+    if (!m_store || m_store->state().isLoading)
+        return;
+    uploadclassfile::handleUploadFileClass(m_store, this, m_callback);
+}
+
+void UploadClassFile::render(const UploadClassFileAppState& state) {
+    if (m_picked->names() != state.pickedFilesName)
+        m_picked->setNames(state.pickedFilesName);
+    m_upload->setText(state.isLoading ? QString() : QStringLiteral("Upload"));
+    m_busy->setVisible(state.isLoading);
+}
+
+void UploadClassFile::fitToWindow() {
+    const int width = window()->width();
+    m_upload->setFixedWidth(int(width * (isWebOrLandScape(this) ? 0.2 : 0.5)));
+    // The overlay keeps a dialog 32 inside the window; the margins take the rest.
+    const QMargins margins = layout()->contentsMargins();
+    m_content->setFixedWidth(qBound(0, width - 32 - margins.left() - margins.right(), contentWidth));
+}
+
+void UploadClassFile::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    fitToWindow();
+}
+
+bool UploadClassFile::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedWindow && event->type() == QEvent::Resize)
+        fitToWindow();
+    return QFrame::eventFilter(watched, event);
+}
+
+namespace uploadclassfile {
+
+void pickFilesforliveclass(UploadClassFileStore& store, QWidget* context) {
+    QStringList paths;
+    try {
+        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, false);
+    } catch (const std::exception& e) {
+        qDebug() << "Error picking file: " << e.what();
+        return;
+    }
+    if (paths.isEmpty()) {
+        qDebug() << "User canceled the picker";
+        return;
+    }
+    const QString path = paths.front();
+    const UploadFile file{path, QFileInfo(path).fileName()};
+    store.dispatch(UpdateLiveClassPickedFiles{{file}});
+    store.dispatch(UpdateLiveClassPickedFilesName{{file.name}});
+}
+
+QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPointer<QWidget> context,
+                                    std::function<void()> callback) {
+    if (!store || !context)
+        co_return;
+    const UploadClassFileAppState state = store->state();
+    // The class service refuses a form without a file; say so before sending one.
+    if (state.pickedFiles.isEmpty()) {
+        showToast(context, QString::fromLatin1(noFileMessage), ToastKind::error);
+        co_return;
+    }
+    store->dispatch(UpdateIsLoading{true});
+    // The outcome is told in the window even when the popup has closed meanwhile.
+    const QPointer<QWidget> window = context->window();
+    const QString authorization = getUserToken(context.data());
+    MultipartForm form = classFileUploadForm(state.classtype, state.classroomId, state.pickedFiles);
+    UploadResult result;
+    try {
+        result = co_await sendMultipart(std::move(form), authorization);
+    } catch (const std::exception& e) {
+        qDebug() << "Class file upload failed:" << e.what();
+        result = UploadResult{};
+    }
+    if (store)
+        store->dispatch(UpdateIsLoading{false});
+    switch (result.outcome) {
+    case UploadResult::Outcome::Success:
+        if (callback)
+            callback();
+        if (context)
+            closeOverlay(context);
+        if (window)
+            showToast(window, QString::fromLatin1(uploadedMessage), ToastKind::success);
+        break;
+    case UploadResult::Outcome::UnexpectedStatus:
+        if (context)
+            closeOverlay(context);
+        if (window)
+            showToast(window, QString::fromLatin1(refusedMessage), ToastKind::warning);
+        break;
+    case UploadResult::Outcome::NoAnswer:
+    case UploadResult::Outcome::ErrorAnswer:
+        if (window)
+            showToast(window, result.message, ToastKind::error);
+        break;
+    case UploadResult::Outcome::NotSent:
+        qDebug() << "Class file upload not sent:" << result.message;
+        if (window)
+            showToast(window, QString::fromLatin1(otherFailureMessage), ToastKind::error);
+        break;
+    }
+}
+
+} // namespace uploadclassfile
