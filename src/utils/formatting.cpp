@@ -99,3 +99,9 @@ QString capitalizeFirstLetter(const QString& text) {
     const qsizetype first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
     return text.left(first).toUpper() + text.mid(first).toLower();
 }
+
+QString withCrlfLineBreaks(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QString out = text;
+    return out.replace(lineBreak, QStringLiteral("\r\n"));
+}

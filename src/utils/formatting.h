@@ -18,5 +18,9 @@ QString convertTime(const QString& text);
 // without an offset keeps the date as written.
 QString formatDate(const QString& text);
 
+// `text` with every line break ("\r\n", "\r" or "\n") written "\r\n": the form in which an agenda's lines are
+// stored and split again for display. Text fields hand back "\n".
+QString withCrlfLineBreaks(const QString& text);
+
 // The first character (a whole code point) upper case and the rest lower case; "" for "".
 QString capitalizeFirstLetter(const QString& text);

@@ -366,6 +366,9 @@ TEST(ScheduleLiveclassChecks, ChoicesCarryAKnownIdOrNothingIsSent) {
              s.serverTopic = {QStringLiteral("33"), QStringLiteral("Friction")};
          },
          std::nullopt, "Please select a topic"},
+        {"typed agenda lines are sent with CRLF breaks",
+         [](State& s) { s.agenda = QStringLiteral("Banked roads\nConical pendulum"); },
+         with([](LiveClassFormFields& f) { f.agenda = QStringLiteral("Banked roads\r\nConical pendulum"); }), ""},
         {"an unknown chapter", [](State& s) { s.selectedChapter = QStringLiteral("OPTICS"); }, std::nullopt,
          "Please select a chapter"},
         {"an unknown subject", [](State& s) { s.selectedSubject = QStringLiteral("BIOLOGY"); }, std::nullopt,

@@ -215,6 +215,14 @@ TEST(ScheduleSoloclassReducerTest, RequestFieldsTakeTheTopicIdFromTheTableOrElse
     }
 }
 
+TEST(ScheduleSoloClassRequest, TypedAgendaLinesAreSentWithCrlfBreaks) {
+    ScheduleSoloclassAppState state = filled();
+    state.agenda = QStringLiteral("Projectile on an incline\nRelative velocity");
+    const std::optional<SoloClassRoomFormFields> fields = soloClassRoomFields(state);
+    ASSERT_TRUE(fields.has_value());
+    EXPECT_EQ(fields->agenda, QStringLiteral("Projectile on an incline\r\nRelative velocity"));
+}
+
 // ---- the popup and the room on screen
 
 class SoloClassScreensTest : public ::testing::Test {

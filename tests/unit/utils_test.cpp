@@ -132,6 +132,18 @@ TEST(CapitalizeFirstLetter, FirstUpperRestLower) {
                });
 }
 
+TEST(WithCrlfLineBreaks, EveryLineBreakBecomesCrlf) {
+    expectRows(withCrlfLineBreaks,
+               {
+                   {"", ""},
+                   {"one line", "one line"},
+                   {"a\nb", "a\r\nb"},
+                   {"a\r\nb", "a\r\nb"},
+                   {"a\rb\n\nc", "a\r\nb\r\n\r\nc"},
+                   {"end\n", "end\r\n"},
+               });
+}
+
 TEST(ExtractFileNameFromS3URL, PartAfterTheLastSlash) {
     expectRows(extractFileNameFromS3URL,
                {

@@ -1,6 +1,7 @@
 #include "pages/teacher/scheduleliveclass/schedule_liveclass_app_state.h"
 
 #include "data/hardcoded/hardcoded_data.h"
+#include "utils/formatting.h"
 
 namespace scheduleliveclass {
 
@@ -198,7 +199,7 @@ std::optional<LiveClassFormFields> requestFields(ScheduleLiveclassStore& store) 
     fields.scheduledDate = state.selectedDate;
     fields.scheduledStartTime = state.selectedStartTime;
     fields.scheduledEndTime = state.selectedEndTime;
-    fields.agenda = state.agenda;
+    fields.agenda = withCrlfLineBreaks(state.agenda);
     fields.lectureNo = state.lectureNo;
     fields.description = state.description;
     return fields;

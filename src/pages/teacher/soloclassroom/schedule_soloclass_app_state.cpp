@@ -1,6 +1,7 @@
 #include "pages/teacher/soloclassroom/schedule_soloclass_app_state.h"
 
 #include "base/action.h"
+#include "utils/formatting.h"
 
 namespace schedulesoloclass {
 
@@ -81,7 +82,7 @@ std::optional<SoloClassRoomFormFields> soloClassRoomFields(const ScheduleSolocla
     return SoloClassRoomFormFields{.topic = state.selectedTopic,
                                    .topicId = *topicId,
                                    .subjectId = *subjectId,
-                                   .agenda = state.agenda,
+                                   .agenda = withCrlfLineBreaks(state.agenda),
                                    .lectureNo = state.lectureNo,
                                    .description = state.description};
 }
