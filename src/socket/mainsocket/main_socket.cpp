@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "pages/home/home_screen.h"
+#include "socket/mainsocket/live_class_events.h"
 #include "utils/toast.h"
 
 #include <QDebug>
@@ -44,36 +45,6 @@ socketio::Client* openSocket() {
     return connection().leaving ? nullptr : socket;
 }
 
-// The first argument of an event or acknowledgement, or null.
-const Json& firstArgument(const Json& arguments) {
-    static const Json none;
-    return arguments.is_array() && !arguments.empty() ? arguments.front() : none;
-}
-
-template <Record T>
-std::optional<T> readRecord(const Json& value) {
-    if (!value.is_object())
-        return std::nullopt;
-    try {
-        return fromJson<T>(value);
-    } catch (const JsonReadError&) {
-        return std::nullopt;
-    }
-}
-
-template <Record T>
-std::optional<QList<T>> readList(const Json& value) {
-    if (!value.is_array())
-        return std::nullopt;
-    try {
-        QList<T> list;
-        json_detail::readValue(value, list);
-        return list;
-    } catch (const JsonReadError&) {
-        return std::nullopt;
-    }
-}
-
 QUrl liveClassServer() {
     QUrl address(settings().classServiceBaseUrl);
     address.setPath(QStringLiteral("/"));
@@ -84,28 +55,6 @@ QUrl liveClassServer() {
 LoginResponseModelResult signedInProfile(const AppStore& store) {
     const auto& profile = store.state().userDataAppState.userData;
     return profile.id.isEmpty() ? LoginResponseModelResult{} : profile;
-}
-
-void removeFromPeers(AppStore& store, const QString& id) {
-    QList<PeersDataModel> remaining;
-    for (const auto& peer : store.state().peersWidgetAppState.allPeers) {
-        if (peer.id != id)
-            remaining.push_back(peer);
-    }
-    store.dispatch(peers::UpdateAllPeers{remaining});
-    store.dispatch(peers::UpdateFilteredPeers{remaining});
-}
-
-qint64 wholeNumber(const Json& value) {
-    if (value.is_number())
-        return qint64(value.get<double>());
-    if (value.is_string()) {
-        bool ok = false;
-        const qint64 number = QString::fromStdString(value.get<std::string>()).trimmed().toLongLong(&ok);
-        if (ok)
-            return number;
-    }
-    throw std::runtime_error("feedBackTopicId is not a whole number");
 }
 
 // The server's reason for refusing a request ("errMsg"), or the common failure text when it gives none.
@@ -119,7 +68,6 @@ QString refusalReason(const Json& ack) {
 void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json& arguments) {
     try {
         const Json& ack = firstArgument(arguments);
-        const Json status = ack.is_object() ? ack.value("feedBackStatus", Json()) : Json();
         setPeerInitialData(store);
         setChatInitialData(store);
         setTpStreamInitialData(store);
@@ -128,10 +76,10 @@ void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json&
         if (leave.reason != LeaveReason::InsideClass)
             return;
         setNavbardefaultbutton(store);
-        const bool asked = status.is_object() && status.value("success", Json()) == Json(true) &&
-                           status.value("isFeedback", Json()) != Json(true);
-        if (asked && signedInProfile(store).userType == 0)
-            emit events().ratingRequested(wholeNumber(status.value("feedBackTopicId", Json())));
+        if (signedInProfile(store).userType != 0)
+            return;
+        if (const auto topic = ratingTopicRequested(ack))
+            emit events().ratingRequested(*topic);
     } catch (const std::exception& e) {
         qDebug() << "Error in acknowledgment response: " << e.what();
     }
@@ -141,24 +89,12 @@ void onJoinAcknowledged(AppStore& store, QPointer<QWidget> context, const Json& 
     const Json& ack = firstArgument(arguments);
     if (!ack.is_object())
         return;
-    if (ack.value("success", Json()) != Json(true)) {
+    if (!joinAccepted(store, ack)) {
         const Json message = ack.value("errMsg", Json());
         showToast(context, message.is_string() ? QString::fromStdString(message.get<std::string>()) : QString(),
                   ToastKind::error);
         return;
     }
-    const Json self = ack.value("selfDetails", Json());
-    if (!self.is_null()) {
-        if (auto peer = readRecord<PeersDataModel>(self)) {
-            auto all = store.state().peersWidgetAppState.allPeers;
-            all.push_back(*peer);
-            store.dispatch(peers::UpdateAllPeers{all});
-            store.dispatch(peers::UpdateFilteredPeers{all});
-        }
-    }
-    const Json leaderBoard = ack.value("leaderBoardData", Json());
-    if (auto shares = readList<LeaderBoardAnswerModel>(leaderBoard); shares && !shares->isEmpty())
-        store.dispatch(chat::UpdateLeaderboardMessages{*shares});
     emit events().joinedRoom(context);
 }
 
@@ -210,55 +146,8 @@ void _setupEventListeners(AppStore& store, QString roomId) {
     QObject::connect(socket, &socketio::Client::disconnected, socket,
                      [](const QString&) { qDebug() << "Disconnected from socket"; });
 
-    listen("new_peer_joined", [](AppStore& s, const Json& payload) {
-        const auto peer = readRecord<PeersDataModel>(payload.is_object() ? payload.value("peer", Json()) : Json());
-        if (!peer)
-            return;
-        auto all = s.state().peersWidgetAppState.allPeers;
-        for (const auto& present : all) {
-            if (present.id == peer->id)
-                return;
-        }
-        all.push_back(*peer);
-        s.dispatch(peers::UpdateAllPeers{all});
-        s.dispatch(peers::UpdateFilteredPeers{all});
-    });
-    listen("peer_leave", [](AppStore& s, const Json& payload) {
-        const auto leaver =
-            readRecord<PeersDataModel>(payload.is_object() ? payload.value("peerLeaved", Json()) : Json());
-        if (leaver)
-            removeFromPeers(s, leaver->id);
-    });
-    listen("chat_msg_from_server", [](AppStore& s, const Json& payload) { addServerChatMessage(s, payload); });
-    listen("question_msg_sent_from_server",
-           [](AppStore& s, const Json& payload) { addServerQuestionMessage(s, payload); });
-    listen("question_sent_from_server", [](AppStore& s, const Json& payload) {
-        if (auto poll = readRecord<PollDataModel>(payload.is_object() ? payload.value("data", Json()) : Json()))
-            s.dispatch(chat::UpdateQuestionFromServer{*poll});
-    });
-    listen("leaderboard_from_server", [](AppStore& s, const Json& payload) {
-        if (auto board = readList<LeaderboardModel>(payload.is_object() ? payload.value("leaderBoard", Json()) : Json()))
-            s.dispatch(chat::UpdateLeaderBoard{*board});
-    });
-    listen("leaderboard_average_answer_from_server", [](AppStore& s, const Json& payload) {
-        QList<LeaderBoardAnswerModel> shares;
-        const Json options = payload.is_object() ? payload.value("averagePeersOption", Json()) : Json();
-        if (options.is_array()) {
-            for (const auto& option : options) {
-                if (auto share = readRecord<LeaderBoardAnswerModel>(option))
-                    shares.push_back(*share);
-            }
-        }
-        s.dispatch(chat::UpdateLeaderboardMessages{shares});
-    });
-    listen("poll_time_increase_from_server", [](AppStore& s, const Json& payload) {
-        if (auto extension = readRecord<IncreasePollTimeModel>(payload))
-            s.dispatch(chat::UpdateIncreasePollTimeModel{*extension});
-    });
-    listen("upload_file_from_server", [](AppStore& s, const Json& payload) {
-        if (payload.is_object() && payload.value("success", Json()) == Json(true))
-            addFileToPreviewData(s, payload.value("data", Json()));
-    });
+    for (const LiveEvent& event : storeEvents())
+        listen(event.name, event.handle);
     for (const char* ending : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"}) {
         listen(ending, [](AppStore& s, const Json&) {
             s.dispatch(chat::UpdateIsClassEnded{false});
@@ -269,11 +158,6 @@ void _setupEventListeners(AppStore& store, QString roomId) {
             leaveRoomHandler(s, LeaveReason::InsideClass);
         });
     }
-    listen("tpstream_streaming_status_from_server", [](AppStore& s, const Json& payload) {
-        const Json message = payload.is_object() ? payload.value("msg", Json()) : Json();
-        getStatus(s, message.is_string() ? QString::fromStdString(message.get<std::string>())
-                                         : QStringLiteral("Unknown Status"));
-    });
 }
 
 void socketConnectionHandler(AppStore& store, QString roomId) {
@@ -282,11 +166,8 @@ void socketConnectionHandler(AppStore& store, QString roomId) {
         return;
     QPointer<AppStore> target = &store;
     socket->emitEvent("join_room_preview", {{"roomId", roomId.toStdString()}}, [target](const Json& arguments) {
-        const Json& ack = firstArgument(arguments);
-        if (!target || !ack.is_object() || ack.value("success", Json()) != Json(true))
-            return;
-        if (auto present = readList<PeersDataModel>(ack.value("peers", Json())))
-            target->dispatch(peers::UpdateAllPeers{*present});
+        if (target)
+            previewPeersReceived(*target, firstArgument(arguments));
     });
 }
 
@@ -412,11 +293,8 @@ void sendQuestionHandler(AppStore& store, PollDataModel poll) {
     poll.questionNo = 1;
     QPointer<AppStore> target = &store;
     socket->emitEvent("question_sent_to_server", toJson(poll), [target](const Json& arguments) {
-        const auto stored = readRecord<PollDataModel>(firstArgument(arguments));
-        if (!target || !stored)
-            return;
-        target->dispatch(chat::UpdatePollData{*stored});
-        setTimerValue(*target, stored->time);
+        if (target)
+            pollStored(*target, firstArgument(arguments));
     });
 }
 

@@ -77,9 +77,10 @@ QDate MarkedCalendar::dateAt(const QModelIndex& cell) const {
 
 bool MarkedCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (m_view && watched == m_view->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            m_pressDate = dateAt(m_view->indexAt(mouse->position().toPoint()));
+        // Only a mouse event may be read as one.
+        const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
+        if (event->type() == QEvent::MouseButtonPress && mouse()->button() == Qt::LeftButton) {
+            m_pressDate = dateAt(m_view->indexAt(mouse()->position().toPoint()));
             if (m_pressDate.isValid()) {
                 m_mouseDown = true;
                 m_longPressed = false;
@@ -93,7 +94,7 @@ bool MarkedCalendar::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::MouseMove && m_mouseDown && !m_longPressed) {
             // Moving onto another day is not a long press.
-            if (dateAt(m_view->indexAt(mouse->position().toPoint())) != m_pressDate)
+            if (dateAt(m_view->indexAt(mouse()->position().toPoint())) != m_pressDate)
                 ++m_pressGeneration;
         } else if (event->type() == QEvent::MouseButtonRelease && m_mouseDown) {
             m_mouseDown = false;

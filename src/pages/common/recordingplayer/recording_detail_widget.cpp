@@ -79,7 +79,8 @@ QStringList RecordedClassDetailColumn::agendaShown() const {
 
 void RecordedClassDetailColumn::showStrip(RecordingStrip* strip) {
     if (m_strip) {
-        m_column->replaceWidget(m_strip, strip);
+        // The layout hands back the old strip's item, which is the caller's to delete.
+        delete m_column->replaceWidget(m_strip, strip);
         delete m_strip;
     } else {
         m_column->insertWidget(m_column->count() - 1, strip);

@@ -90,7 +90,8 @@ void SoloDetailWidget::setDetail(const SoloClassDetail& detail) {
     if (detail.soloClassRoomRecordings != m_recordings) {
         m_recordings = detail.soloClassRoomRecordings;
         auto* strip = new SoloRecordingCardWidget(m_recordings, this);
-        m_column->replaceWidget(m_strip, strip);
+        // The layout hands back the old strip's item, which is the caller's to delete.
+        delete m_column->replaceWidget(m_strip, strip);
         delete m_strip;
         m_strip = strip;
     }

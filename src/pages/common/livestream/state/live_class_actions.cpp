@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -156,9 +157,29 @@ void setTimerValue(AppStore& store, qint64 seconds) {
     store.dispatch(polltimer::UpdateIsTimerIntialised{true});
 }
 
-void decreaseTime(AppStore& store) { store.dispatch(polltimer::UpdateTimer{store.state().pollTimerAppState.timer - 1}); }
+namespace {
 
-void increase(AppStore& store) { store.dispatch(polltimer::UpdateTimer{store.state().pollTimerAppState.timer + 10}); }
+// The poll time comes from the server and can be any whole number: the countdown stops at the ends of the
+// range instead of wrapping round.
+qint64 shiftedTime(qint64 timer, qint64 by) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    if (by > 0 && timer > most - by)
+        return most;
+    if (by < 0 && timer < least - by)
+        return least;
+    return timer + by;
+}
+
+} // namespace
+
+void decreaseTime(AppStore& store) {
+    store.dispatch(polltimer::UpdateTimer{shiftedTime(store.state().pollTimerAppState.timer, -1)});
+}
+
+void increase(AppStore& store) {
+    store.dispatch(polltimer::UpdateTimer{shiftedTime(store.state().pollTimerAppState.timer, 10)});
+}
 
 void resetTimer(AppStore& store) {
     store.dispatch(polltimer::UpdateTimer{0});
