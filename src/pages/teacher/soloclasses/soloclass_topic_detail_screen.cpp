@@ -193,7 +193,7 @@ void SoloclassroomDescriptionWidgets::showTopic(const VESKCardModel& topic) {
 
 void SoloclassroomDescriptionWidgets::showDetails(const TransformedModelData& details) {
     auto* strip = new SoloRecordingCardWidget(details.soloClassRoomRecordings, this);
-    m_column->replaceWidget(m_recordings, strip);
+    delete m_column->replaceWidget(m_recordings, strip);
     delete m_recordings;
     m_recordings = strip;
     m_files->setFiles(details.soloClassRoomFiles);
