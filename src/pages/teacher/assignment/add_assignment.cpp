@@ -2,19 +2,18 @@
 
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "utils/file_names.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -226,26 +225,11 @@ void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
 namespace addassignment {
 
 void pickFiles(AddAssignmentStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdatePickedFiles{files});
-    store.dispatch(UpdatePickedFilesName{names});
+    store.dispatch(UpdatePickedFiles{picked.files});
+    store.dispatch(UpdatePickedFilesName{picked.names});
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "apiservices/remote_data_source.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
@@ -15,12 +14,12 @@
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/teacher/scheduleliveclass/schedule_pickers.h"
 #include "utils/file_names.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -431,26 +430,11 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
 }
 
 void pickFilesforliveclass(ScheduleLiveclassStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdateLiveClassPickedFiles{files});
-    store.dispatch(UpdateLiveClassPickedFilesName{names});
+    store.dispatch(UpdateLiveClassPickedFiles{picked.files});
+    store.dispatch(UpdateLiveClassPickedFilesName{picked.names});
 }
 
 namespace {

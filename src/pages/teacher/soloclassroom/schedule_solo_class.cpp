@@ -5,19 +5,18 @@
 #include "apiservices/remote_data_source.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -257,26 +256,11 @@ QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
 }
 
 void pickFilesforSoloclass(ScheduleSoloclassStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdateSoloClassPickedFiles{files});
-    store.dispatch(UpdateSoloClassPickedFilesName{names});
+    store.dispatch(UpdateSoloClassPickedFiles{picked.files});
+    store.dispatch(UpdateSoloClassPickedFilesName{picked.names});
 }
 
 QCoro::Task<> handleCreateSoloClass(QPointer<ScheduleSoloclassStore> store, QPointer<QWidget> context,

@@ -2,15 +2,14 @@
 
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/navbar/nav_icon.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -141,21 +140,11 @@ bool UploadClassFile::eventFilter(QObject* watched, QEvent* event) {
 namespace uploadclassfile {
 
 void pickFilesforliveclass(UploadClassFileStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, false);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, false);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    const QString path = paths.front();
-    const UploadFile file{path, QFileInfo(path).fileName()};
-    store.dispatch(UpdateLiveClassPickedFiles{{file}});
-    store.dispatch(UpdateLiveClassPickedFilesName{{file.name}});
+    store.dispatch(UpdateLiveClassPickedFiles{picked.files});
+    store.dispatch(UpdateLiveClassPickedFilesName{picked.names});
 }
 
 QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPointer<QWidget> context,
