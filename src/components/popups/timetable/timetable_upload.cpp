@@ -4,6 +4,7 @@
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
@@ -66,14 +67,9 @@ void TimetableUpload::setUploading(bool uploading) {
 
 QCoro::Task<> handleTimetableUpload(QPointer<TimetableUpload> popup, QList<UploadFile> files,
                                     QString authorization) {
-    UploadResult result;
-    try {
-        MultipartForm form = timetableUploadForm(std::move(files));
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Timetable upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending =
+        sendUploadForm(timetableUploadForm(std::move(files)), authorization, QStringLiteral("Timetable upload"));
+    const UploadResult result = co_await sending;
     if (!popup)
         co_return;
     popup->setUploading(false);

@@ -17,6 +17,7 @@
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
@@ -446,37 +447,14 @@ QCoro::Task<> sendLiveClassForm(QPointer<ScheduleLiveclassStore> store, QPointer
                                 MultipartForm form, std::function<void()> callback, QString successText,
                                 QString otherFailureText) {
     const QString authorization = getUserToken(context.data());
-    UploadResult result;
-    try {
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Live class upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending = sendUploadForm(std::move(form), authorization, QStringLiteral("Live class upload"));
+    const UploadResult result = co_await sending;
     if (!store || !context)
         co_return;
     store->dispatch(UpdateIsClassLoading{false});
-    QPointer<QWidget> window = context->window();
-    switch (result.outcome) {
-    case UploadResult::Outcome::Success:
-        if (callback)
-            callback();
-        closeOverlay(context);
-        showToast(window, successText, ToastKind::success);
-        break;
-    case UploadResult::Outcome::UnexpectedStatus:
-        closeOverlay(context);
-        showToast(window, QStringLiteral("Please try again"), ToastKind::warning);
-        break;
-    case UploadResult::Outcome::NoAnswer:
-    case UploadResult::Outcome::ErrorAnswer:
-        showToast(window, result.message, ToastKind::error);
-        break;
-    case UploadResult::Outcome::NotSent:
-        qDebug() << "Live class upload not sent:" << result.message;
-        showToast(window, otherFailureText, ToastKind::error);
-        break;
-    }
+    const UploadOutcomeTexts texts{QStringLiteral("Live class upload"), successText, QStringLiteral("Please try again"),
+                                   otherFailureText};
+    reportUploadOutcome(result, context, context->window(), texts, callback);
 }
 
 } // namespace
