@@ -1,13 +1,16 @@
 // The file box and the picked-files list, offscreen in a real window. These fail when the empty text is
 // missing, the columns ignore the layout or the window's width, a file shows a download icon it is not
 // allowed, a click opens the wrong viewer (or the viewer for the wrong file or kind), the list is not
-// updated in place, or the picked-files list merges equal names or removes by anything but the name.
+// updated in place, the picked-files list merges equal names or removes by anything but the name, or the
+// PDF picker asks for other files, keeps more than one file when one is wanted, or loses the file names.
 
 #include "base/overlay.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "store/app_state.h"
+#include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "utils/filebox/file_box_component.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 
 #include <QLabel>
@@ -222,6 +225,35 @@ TEST(PickedFileTest, ShowsOneLinePerNameAndRemovesByName) {
     EXPECT_EQ(list->names().size(), 3);
     list->setNames({name});
     EXPECT_EQ(list->removeButtons().size(), 1);
+}
+
+TEST(PickPdfFilesTest, AsksForPdfFilesAndNamesThemAfterTheirFileNames) {
+    const QString first = QStringLiteral("/tmp/notes/forces.pdf");
+    const QString second = QStringLiteral("/tmp/gauss law.pdf");
+    struct Case {
+        QStringList chosen;
+        bool multiple;
+        QList<UploadFile> files;
+    };
+    const QList<Case> cases{
+        {{first, second}, true, {{first, QStringLiteral("forces.pdf")}, {second, QStringLiteral("gauss law.pdf")}}},
+        {{first, second}, false, {{first, QStringLiteral("forces.pdf")}}},
+        {{}, true, {}},
+        {{}, false, {}},
+    };
+    for (const Case& c : cases) {
+        fakePlatform().pickedFiles = c.chosen;
+        const PickedPdfFiles picked = pickPdfFiles(nullptr, c.multiple);
+        EXPECT_EQ(fakePlatform().pickExtensions, QStringList{QStringLiteral("pdf")});
+        EXPECT_EQ(fakePlatform().pickMultiple, c.multiple);
+        EXPECT_EQ(picked.files, c.files) << c.chosen.join(u',').toStdString() << " multiple " << c.multiple;
+        QStringList names;
+        for (const UploadFile& file : c.files)
+            names.push_back(file.name);
+        EXPECT_EQ(picked.names, names);
+        EXPECT_EQ(picked.isEmpty(), c.files.isEmpty());
+    }
+    fakePlatform().pickedFiles = {};
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "pages/common/livestream/preview/preview_video.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/signed_in_fixtures.h"
 #include "utils/toast.h"
 
 #include <QFile>
@@ -112,14 +113,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    QStringList toastTexts(ToastKind kind) const {
-        QStringList out;
-        for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                out << toast->text();
-        }
-        return out;
-    }
+    QStringList toastTexts(ToastKind kind) const { return ::toastTexts(app.get(), kind); }
 
     std::unique_ptr<MyApp> app;
 };

@@ -19,6 +19,7 @@
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/signed_in_fixtures.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
 
@@ -267,14 +268,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    QStringList toastTexts(ToastKind kind) const {
-        QStringList out;
-        for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                out << toast->text();
-        }
-        return out;
-    }
+    QStringList toastTexts(ToastKind kind) const { return ::toastTexts(app.get(), kind); }
 
     Soloclassroomscreen* openRoom(const QString& id) {
         auto* room = new Soloclassroomscreen(app->store(), id);

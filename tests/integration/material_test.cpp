@@ -16,10 +16,11 @@
 #include "config/settings.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -236,11 +237,7 @@ protected:
     }
 
     UploadFile write(const QString& relativePath, int size) {
-        const QString path = dir.filePath(relativePath);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return {path, relativePath.section(QLatin1Char('/'), -1)};
+        return {writeTestPdf(dir, relativePath, size), relativePath.section(QLatin1Char('/'), -1)};
     }
 
     // How the simulator saw the parts of a form: "name=value" for a text field, "name <- file name (content

@@ -21,6 +21,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
@@ -87,14 +88,7 @@ protected:
                settings().organisationCode + QStringLiteral("/assets/") + assetId + QStringLiteral("/access_tokens/");
     }
 
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
+    QStringList toasts(ToastKind kind) const { return toastTexts(app.get(), kind); }
 
     std::unique_ptr<MyApp> app;
 };

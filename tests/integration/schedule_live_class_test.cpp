@@ -22,6 +22,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
@@ -29,8 +30,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,29 +46,6 @@
 using namespace scheduleliveclass;
 
 namespace {
-
-nlohmann::json requestsTo(const std::string& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (request.value("path", std::string()) == path)
-            found.push_back(request);
-    }
-    return found;
-}
-
-// "name <- file name (size)" for a file part, "name=value" for a text field.
-std::vector<std::string> partsOf(const nlohmann::json& request) {
-    std::vector<std::string> out;
-    for (const auto& part : request.value("parts", nlohmann::json::array())) {
-        const std::string name = part.value("name", "");
-        if (part["filename"].is_null())
-            out.push_back(name + "=" + part.value("value", ""));
-        else
-            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
-                          std::to_string(part.value("size", -1)) + ")");
-    }
-    return out;
-}
 
 LiveClassRoomFile storedFile(qint64 id, const QString& name) {
     LiveClassRoomFile file;
@@ -152,22 +128,10 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : window->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
+    QStringList toasts(ToastKind kind) const { return toastTexts(window.get(), kind); }
 
     QString writePdf(const QString& folder, const QString& name, int size) {
-        QDir().mkpath(dir.filePath(folder));
-        const QString path = dir.filePath(folder + QLatin1Char('/') + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return path;
+        return writeTestPdf(dir, folder + QLatin1Char('/') + name, size);
     }
 
     QPointer<ScheduleLiveClass> open(const ScheduleLiveClassParams& params) {
@@ -225,12 +189,12 @@ TEST_F(ScheduleLiveClassTest, CreateSendsTheFormWithTwoPartsForTwoFilesOfOneName
     EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(toasts(ToastKind::success), QStringList{QStringLiteral("Class Scheduled successfully")});
-    const auto sent = requestsTo(createPath);
+    const auto sent = simulator::requestsTo(createPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["method"], "POST");
     EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
     const std::vector<std::string> files{"files <- notes.pdf (300)", "files <- notes.pdf (500)"};
-    EXPECT_EQ(partsOf(sent[0]), physicsFields + files);
+    EXPECT_EQ(simulator::partsOf(sent[0]), physicsFields + files);
 }
 
 TEST_F(ScheduleLiveClassTest, GeneralClassSendsEmptyChapterTopicAndCourseTypeAndIsAccepted) {
@@ -244,7 +208,7 @@ TEST_F(ScheduleLiveClassTest, GeneralClassSendsEmptyChapterTopicAndCourseTypeAnd
     submit(popup);
     EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(toasts(ToastKind::success), QStringList{QStringLiteral("Class Scheduled successfully")});
-    const auto sent = requestsTo(createPath);
+    const auto sent = simulator::requestsTo(createPath);
     ASSERT_EQ(sent.size(), 1u);
     std::vector<std::string> expected = physicsFields;
     expected[0] = "classType=";
@@ -252,7 +216,7 @@ TEST_F(ScheduleLiveClassTest, GeneralClassSendsEmptyChapterTopicAndCourseTypeAnd
     expected[2] = R"(chapter={"value":"","label":""})";
     expected[3] = R"(subject={"value":"4","label":"GENERAL"})";
     expected[4] = "classLevel=PTM_Discussion";
-    EXPECT_EQ(partsOf(sent[0]), expected);
+    EXPECT_EQ(simulator::partsOf(sent[0]), expected);
 }
 
 TEST_F(ScheduleLiveClassTest, UpdateSendsDeletedFileIdsOnlyWhenAStoredFileWasRemoved) {
@@ -283,10 +247,10 @@ TEST_F(ScheduleLiveClassTest, UpdateSendsDeletedFileIdsOnlyWhenAStoredFileWasRem
         EXPECT_TRUE(popup.isNull());
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(toasts(ToastKind::success), QStringList{QStringLiteral("Class updated successfully")});
-        const auto sent = requestsTo(updatePath);
+        const auto sent = simulator::requestsTo(updatePath);
         ASSERT_EQ(sent.size(), 1u);
         const std::vector<std::string> classId{"classId=101"};
-        EXPECT_EQ(partsOf(sent[0]), classId + physicsFields + row.tail);
+        EXPECT_EQ(simulator::partsOf(sent[0]), classId + physicsFields + row.tail);
     }
 }
 
@@ -373,7 +337,7 @@ TEST_F(ScheduleLiveClassTest, NothingIsSentWhenACheckFailsOrAFileCannotBeRead) {
     submit(popup, false);
     ASSERT_FALSE(popup.isNull());
     EXPECT_EQ(toasts(ToastKind::error), QStringList{QStringLiteral("Please try again")});
-    EXPECT_TRUE(requestsTo(createPath).empty());
+    EXPECT_TRUE(simulator::requestsTo(createPath).empty());
     EXPECT_EQ(callbacks, 0);
 }
 
@@ -405,12 +369,12 @@ TEST_F(ScheduleLiveClassTest, LectureNumberIsTheHighestSoFarPlusOneOrZero) {
         choose(popup->subjectDropdown(), QStringLiteral("PHYSICS"));
         choose(popup->courseTypeDropdown(), QStringLiteral("REGULARCLASS"));
         // Subject and course type alone name no kind of class: nothing is asked yet.
-        EXPECT_TRUE(requestsTo(lectureNoPath).empty());
+        EXPECT_TRUE(simulator::requestsTo(lectureNoPath).empty());
         choose(popup->classLevelDropdown(), QStringLiteral("Class_11"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !own(popup)->state().lectureNo.isEmpty(); }, 5000));
         settle();
         EXPECT_EQ(popup->lectureNoField()->text(), row.shown);
-        const auto sent = requestsTo(lectureNoPath);
+        const auto sent = simulator::requestsTo(lectureNoPath);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
         EXPECT_EQ(nlohmann::json::parse(simulator::bodyOf(sent[0]).toStdString()),
@@ -436,7 +400,7 @@ TEST_F(ScheduleLiveClassTest, ChoosingAChapterOffersItsTopicsOrTheBuiltInOnes) {
     ASSERT_EQ(popup->topicDropdown()->entries().size(), topics.size());
     EXPECT_EQ(popup->topicDropdown()->entries().front().label, topics.front().name);
 
-    auto sent = requestsTo("/account/webservices/apis/topics/");
+    auto sent = simulator::requestsTo("/account/webservices/apis/topics/");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(simulator::bodyOf(sent[0]).toStdString()).value("chapter_id", ""), "2");
 
@@ -445,7 +409,7 @@ TEST_F(ScheduleLiveClassTest, ChoosingAChapterOffersItsTopicsOrTheBuiltInOnes) {
         {"POST", QStringLiteral("/account/webservices/apis/topics/"), 500, {}, nlohmann::json::object()});
     choose(popup->chapterDropdown(), QStringLiteral("MODERN PHYSICS"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return requestsTo("/account/webservices/apis/topics/").size() == 2; }, 5000));
+        QTest::qWaitFor([&] { return simulator::requestsTo("/account/webservices/apis/topics/").size() == 2; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return own(popup)->state().allTopics.isEmpty(); }, 5000));
     settle();
     EXPECT_EQ(own(popup)->state().selectedChapter, QStringLiteral("MODERN PHYSICS"));
@@ -456,7 +420,7 @@ TEST_F(ScheduleLiveClassTest, TeacherSchedulesThroughTheFormAndEditsTheClass) {
     auto* panel = new UpcomingClassesScreen(*store, window.get());
     panel->resize(420, 860);
     panel->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsTo("/schedule-live-class/get-all").empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !simulator::requestsTo("/schedule-live-class/get-all").empty(); }, 5000));
     settle();
     ASSERT_TRUE(panel->scheduleButton()->isVisible());
     QTest::mouseClick(panel->scheduleButton(), Qt::LeftButton);
@@ -506,9 +470,9 @@ TEST_F(ScheduleLiveClassTest, TeacherSchedulesThroughTheFormAndEditsTheClass) {
     submit(popup);
     EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(toasts(ToastKind::success), QStringList{QStringLiteral("Class Scheduled successfully")});
-    const auto created = requestsTo(createPath);
+    const auto created = simulator::requestsTo(createPath);
     ASSERT_EQ(created.size(), 1u);
-    const std::vector<std::string> parts = partsOf(created[0]);
+    const std::vector<std::string> parts = simulator::partsOf(created[0]);
     ASSERT_EQ(parts.size(), 14u);
     EXPECT_EQ(parts[5], "scheduledDate=" + day.toString(Qt::ISODate).toStdString());
     EXPECT_EQ(parts[6], "scheduledStartTime=09:05");
@@ -558,9 +522,9 @@ TEST_F(ScheduleLiveClassTest, TeacherSchedulesThroughTheFormAndEditsTheClass) {
     submit(popup);
     EXPECT_TRUE(popup.isNull());
     EXPECT_TRUE(toasts(ToastKind::success).contains(QStringLiteral("Class updated successfully")));
-    const auto updated = requestsTo(updatePath);
+    const auto updated = simulator::requestsTo(updatePath);
     ASSERT_EQ(updated.size(), 1u);
-    const std::vector<std::string> sent = partsOf(updated[0]);
+    const std::vector<std::string> sent = simulator::partsOf(updated[0]);
     ASSERT_EQ(sent.size(), 15u);
     EXPECT_EQ(sent[0], "classId=" + std::to_string(lecture.id));
     EXPECT_EQ(sent[11], "description=Banked roads");

@@ -20,13 +20,12 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,29 +45,6 @@ constexpr int waitMs = 5000;
 const QString createPath = QStringLiteral("/solo-lecture/create-room");
 const QString detailPath = QStringLiteral("/solo-lecture/get-details-data-for-class/");
 const QString stopPath = QStringLiteral("/solo-lecture/stop-soloclass-recording/");
-
-nlohmann::json requestsTo(const QString& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (QString::fromStdString(request.value("path", std::string())) == path)
-            found.push_back(request);
-    }
-    return found;
-}
-
-// "name <- file name (size)" for a file part, "name=value" for a text field.
-std::vector<std::string> partsOf(const nlohmann::json& request) {
-    std::vector<std::string> out;
-    for (const auto& part : request.value("parts", nlohmann::json::array())) {
-        const std::string name = part.value("name", "");
-        if (part["filename"].is_null())
-            out.push_back(name + "=" + part.value("value", ""));
-        else
-            out.push_back(name + " <- " + part["filename"].get<std::string>() + " (" +
-                          std::to_string(part.value("size", -1)) + ")");
-    }
-    return out;
-}
 
 // A details answer for room `id` with one stream whose ingest address and key are not issued yet.
 nlohmann::json pendingRoom(int id, const char* tpStreamId) {
@@ -111,23 +87,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
+    QStringList toasts(ToastKind kind) const { return toastTexts(app.get(), kind); }
     void clearToasts() { qDeleteAll(app->findChildren<Toast*>()); }
 
     QString writePdf(const QString& folder, const QString& name, int size) {
-        QDir().mkpath(dir.filePath(folder));
-        const QString path = dir.filePath(folder + QLatin1Char('/') + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
-        return path;
+        return writeTestPdf(dir, folder + QLatin1Char('/') + name, size);
     }
 
     // The popup once its lecture number and its (non-empty) topic list have arrived.
@@ -218,11 +182,11 @@ TEST_F(SoloClassRoomTest, OpeningAsksForTheNextLectureNumberAndTheTopics) {
             EXPECT_EQ(own->state().allTopics.front(), (ChapterTopicModel{"36", "ALTERNATING CURRENT "}));
         }
 
-        const auto sent = requestsTo(lecturePath);
+        const auto sent = simulator::requestsTo(lecturePath);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(simulator::bodyOf(sent[0]), QByteArray(R"({"classLevel":"","classType":"","subjectName":"","isSoloClass":true})"));
         EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), "Token " + teacher.token.toStdString());
-        const auto topicsSent = requestsTo(topicsPath);
+        const auto topicsSent = simulator::requestsTo(topicsPath);
         ASSERT_EQ(topicsSent.size(), 1u);
         EXPECT_EQ(topicsSent[0]["method"], "POST");
         delete own;
@@ -276,11 +240,11 @@ TEST_F(SoloClassRoomTest, StartSendsTheFormAndOpensTheCreatedRoom) {
         start(popup);
         EXPECT_TRUE(popup.isNull()) << "the popup closes before the room opens over it";
         EXPECT_EQ(toasts(ToastKind::success), QStringList{QStringLiteral("SoloClass Scheduled successfully")});
-        const auto sent = requestsTo(createPath);
+        const auto sent = simulator::requestsTo(createPath);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["method"], "POST");
         EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), "Token " + teacher.token.toStdString());
-        EXPECT_EQ(partsOf(sent[0]), row.parts);
+        EXPECT_EQ(simulator::partsOf(sent[0]), row.parts);
 
         // The created room: its own details, and a stream whose credentials are not issued yet.
         Soloclassroomscreen* room = roomOnTop([](Soloclassroomscreen* r) {
@@ -333,7 +297,7 @@ TEST_F(SoloClassRoomTest, ACreateNotAnsweredWith201ReportsItsOutcome) {
         EXPECT_EQ(!popup.isNull(), row.staysOpen);
         EXPECT_EQ(toasts(row.kind), QStringList{row.toast});
         EXPECT_EQ(app->navigator().top(), context) << "no room screen opens";
-        EXPECT_EQ(requestsTo(createPath).size(), 1u);
+        EXPECT_EQ(simulator::requestsTo(createPath).size(), 1u);
         if (popup) {
             QCoreApplication::processEvents();
             EXPECT_FALSE(popup->isBusy());
@@ -360,7 +324,7 @@ TEST_F(SoloClassRoomTest, RefreshShowsTheCredentialsOnceIssued) {
     EXPECT_FALSE(issued.streamKey.isEmpty());
     EXPECT_EQ(room->description()->rtmpUrlRow()->fullText(), issued.rtmpUrl);
     EXPECT_EQ(room->description()->streamKeyRow()->fullText(), issued.streamKey);
-    EXPECT_EQ(requestsTo(detailPath + "302").size(), 2u);
+    EXPECT_EQ(simulator::requestsTo(detailPath + "302").size(), 2u);
 
     // The preview grant of the room's stream, asked for with the viewer's watermark.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !roomState().videoResponse.playbackUrl.isEmpty(); }, waitMs));
@@ -403,7 +367,7 @@ TEST_F(SoloClassRoomTest, EndStopsTheRecordingOnceAndReportsEachOutcome) {
             simulator::override(*row.stop);
         Soloclassroomscreen* room = openRoom(QStringLiteral("301"));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !requestsTo(detailPath + "301").empty() && !roomState().soloData.soloClassroomDetails.topic.isEmpty(); },
+            [&] { return !simulator::requestsTo(detailPath + "301").empty() && !roomState().soloData.soloClassroomDetails.topic.isEmpty(); },
             waitMs));
         if (!row.details) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !roomState().videoResponse.playbackUrl.isEmpty(); }, waitMs));
@@ -421,7 +385,7 @@ TEST_F(SoloClassRoomTest, EndStopsTheRecordingOnceAndReportsEachOutcome) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return toasts(row.kind).contains(row.toast); }, waitMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(toasts(row.kind), QStringList{row.toast});
-        EXPECT_EQ(requestsTo(stopPath + stream).size(), size_t(row.stopRequests));
+        EXPECT_EQ(simulator::requestsTo(stopPath + stream).size(), size_t(row.stopRequests));
         EXPECT_EQ(!popup.isNull(), row.popupStays);
         EXPECT_FALSE(app->store().state().recordingPlayerAppState.isDeleted);
         auto* top = qobject_cast<MainScaffold*>(app->navigator().top());
@@ -431,7 +395,7 @@ TEST_F(SoloClassRoomTest, EndStopsTheRecordingOnceAndReportsEachOutcome) {
             EXPECT_EQ(app->navigator().depth(), 1) << "the ended room is not left behind";
             EXPECT_EQ(roomState().accestId, QString());
             EXPECT_EQ(roomState().videoResponse, VideoResponseModel{});
-            const auto sent = requestsTo(stopPath + stream);
+            const auto sent = simulator::requestsTo(stopPath + stream);
             EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), "Token " + teacher.token.toStdString());
         }
         if (popup)
@@ -451,7 +415,7 @@ TEST_F(SoloClassRoomTest, ALateAnswerForALeftRoomDoesNotReplaceTheNextRoom) {
     EXPECT_EQ(roomState().soloData.soloClassroomDetails.id, 302);
     EXPECT_EQ(roomState().accestId, QStringLiteral("So2WqE5rT8c"));
     EXPECT_EQ(room->description()->descriptionLabel()->text(), roomState().soloData.soloClassroomDetails.description);
-    EXPECT_EQ(requestsTo(detailPath + "301").size(), 1u);
+    EXPECT_EQ(simulator::requestsTo(detailPath + "301").size(), 1u);
 }
 
 } // namespace

@@ -24,13 +24,12 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/user_details.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -369,11 +368,7 @@ TEST_F(SoloTopicsTest, AnAssignmentCreatedFromThePanelReloadsIt) {
     own->dispatch(addassignment::UpdateSelectedSubject{QStringLiteral("PHYSICS")});
     own->dispatch(addassignment::UpdateSelectedTopic{QStringLiteral("CIRCULAR MOTION")});
     own->dispatch(addassignment::UpdateDescription{QStringLiteral("Banked roads, 1 to 12")});
-    const QString pdf = dir.filePath(QStringLiteral("banked.pdf"));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("%PDF-1.4\n").leftJustified(300, 'x'));
-    file.close();
+    const QString pdf = writeTestPdf(dir, QStringLiteral("banked.pdf"), 300);
     fakePlatform().pickedFiles = {pdf};
     popup->pickedFileList()->selectButton()->click();
     QTest::mouseClick(popup->submitButton(), Qt::LeftButton);

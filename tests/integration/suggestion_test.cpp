@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
 
@@ -40,15 +41,6 @@ namespace {
 constexpr int waitMs = 5000;
 const QString listPath = QStringLiteral("/student-feedback/get-all-student-feedback");
 const QString createPath = QStringLiteral("/student-feedback/create-student-feedback");
-
-nlohmann::json requestsTo(const QString& path) {
-    nlohmann::json found = nlohmann::json::array();
-    for (const auto& request : simulator::requests()) {
-        if (request.value("path", std::string()) == path.toStdString())
-            found.push_back(request);
-    }
-    return found;
-}
 
 // The texts of a table row's cells, in column order (the action cell as its accessible name).
 QStringList cellsOf(QWidget* row) {
@@ -139,14 +131,7 @@ protected:
         return QTest::qWaitFor([&] { return shownRows(table) == rows; }, waitMs);
     }
 
-    QStringList toasts(ToastKind kind) const {
-        QStringList texts;
-        for (const Toast* toast : window->findChildren<Toast*>()) {
-            if (toast->kind() == kind)
-                texts << toast->text();
-        }
-        return texts;
-    }
+    QStringList toasts(ToastKind kind) const { return toastTexts(window.get(), kind); }
     bool waitForToast(const QString& text, ToastKind kind) const {
         return QTest::qWaitFor([&] { return toasts(kind).contains(text); }, waitMs);
     }
@@ -171,7 +156,7 @@ TEST_F(SuggestionTest, PagesThroughTheTwentyFiveSuggestions) {
     CustomPaginatedTable* table = openPage();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(waitForRows(table, expectedRows(first)));
-    const auto sent = requestsTo(listPath);
+    const auto sent = simulator::requestsTo(listPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["method"], "POST");
     EXPECT_EQ(simulator::bodyOf(sent[0]), QByteArray(R"({"limit":10,"page":1,"search":""})"));
@@ -197,7 +182,7 @@ TEST_F(SuggestionTest, PagesThroughTheTwentyFiveSuggestions) {
         if (step.press) {
             QTest::mouseClick((table->*step.press)(), Qt::LeftButton);
             ASSERT_TRUE(waitForRows(table, expectedRows(*step.shown)));
-            const auto asked = requestsTo(listPath);
+            const auto asked = simulator::requestsTo(listPath);
             EXPECT_EQ(nlohmann::json::parse(simulator::bodyOf(asked.back()).toStdString())["page"],
                       step.pageAsked);
         }
@@ -205,16 +190,16 @@ TEST_F(SuggestionTest, PagesThroughTheTwentyFiveSuggestions) {
         EXPECT_EQ(table->previousButton()->isEnabled(), step.previousEnabled);
         EXPECT_EQ(table->nextButton()->isEnabled(), step.nextEnabled);
     }
-    EXPECT_EQ(requestsTo(listPath).size(), 5u) << "one request per page turn, none on a store change";
+    EXPECT_EQ(simulator::requestsTo(listPath).size(), 5u) << "one request per page turn, none on a store change";
 
     // Two presses before the first answer arrives ask for the second and then the third page.
     simulator::reset();
     QTest::mouseClick(table->nextButton(), Qt::LeftButton);
     QTest::mouseClick(table->nextButton(), Qt::LeftButton);
     EXPECT_EQ(table->pageLabel()->text(), QStringLiteral("Page 3 of 3"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(listPath).size() == 2; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::requestsTo(listPath).size() == 2; }, waitMs));
     std::vector<int> asked;
-    for (const auto& request : requestsTo(listPath))
+    for (const auto& request : simulator::requestsTo(listPath))
         asked.push_back(nlohmann::json::parse(simulator::bodyOf(request).toStdString())["page"].get<int>());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<int>{2, 3}));
@@ -242,7 +227,7 @@ TEST_F(SuggestionTest, AnEarlierPageAnsweredLateDoesNotReplaceTheLaterOne) {
          400});
     QSignalSpy finished(sharedNetworkAccessManager(), &QNetworkAccessManager::finished);
     QTest::mouseClick(table->nextButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(listPath).size() == 2; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::requestsTo(listPath).size() == 2; }, waitMs));
     QTest::mouseClick(table->nextButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, waitMs));
     QCoreApplication::processEvents();
@@ -310,14 +295,14 @@ TEST_F(SuggestionTest, DeletingASuggestionFetchesThePageShownAgain) {
     QTest::mouseClick(remove, Qt::LeftButton);
     ASSERT_TRUE(waitForToast(QStringLiteral("Feedback Deleted Succesfully"), ToastKind::success));
 
-    const auto deleted = requestsTo(QStringLiteral("/student-feedback/delete-student-feedback/%1").arg(id));
+    const auto deleted = simulator::requestsTo(QStringLiteral("/student-feedback/delete-student-feedback/%1").arg(id));
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0]["method"], "DELETE");
     EXPECT_EQ(deleted[0]["headers"]["authorization"], token.toStdString());
     const auto after = serverPage(2);
     ASSERT_EQ(after.total, 24);
     ASSERT_TRUE(waitForRows(table, expectedRows(after)));
-    const auto refetched = requestsTo(listPath);
+    const auto refetched = simulator::requestsTo(listPath);
     ASSERT_EQ(refetched.size(), 2u) << "the page's own fetch and the test's read-back";
     EXPECT_EQ(simulator::bodyOf(refetched[0]), QByteArray(R"({"limit":10,"page":2,"search":""})"));
     EXPECT_EQ(table->pageLabel()->text(), QStringLiteral("Page 2 of 3"));
@@ -348,13 +333,13 @@ TEST_F(SuggestionTest, AFailedDeletionSaysSoAndKeepsTheRows) {
         simulator::Override answer = row.answer;
         answer.path = path.arg(first.data.front().id);
         simulator::override(answer);
-        const auto before = requestsTo(listPath).size();
+        const auto before = simulator::requestsTo(listPath).size();
 
         QTest::mouseClick(table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete")),
                           Qt::LeftButton);
         ASSERT_TRUE(waitForToast(QStringLiteral("Some issue, please try again"), row.kind));
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty());
-        EXPECT_EQ(requestsTo(listPath).size(), before) << "nothing is fetched again";
+        EXPECT_EQ(simulator::requestsTo(listPath).size(), before) << "nothing is fetched again";
         EXPECT_EQ(shownRows(table), expectedRows(first));
         window.reset();
     }
@@ -371,7 +356,7 @@ TEST_F(SuggestionTest, StudentSendsASuggestionFromTheDialog) {
     QTest::mouseClick(popup->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForToast(QStringLiteral("Please insert suggestion"), ToastKind::warning));
     EXPECT_EQ(dialogCount(), 1) << "an empty suggestion keeps the dialog open";
-    EXPECT_TRUE(requestsTo(createPath).empty());
+    EXPECT_TRUE(simulator::requestsTo(createPath).empty());
 
     // Spaces alone are a suggestion and are sent as they are.
     QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("   "));
@@ -379,7 +364,7 @@ TEST_F(SuggestionTest, StudentSendsASuggestionFromTheDialog) {
     ASSERT_TRUE(waitForToast(QStringLiteral("Suggestion submitted Succesfully"), ToastKind::success));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialogCount(), 0);
-    const auto sent = requestsTo(createPath);
+    const auto sent = simulator::requestsTo(createPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["method"], "POST");
     EXPECT_EQ(
@@ -423,7 +408,7 @@ TEST_F(SuggestionTest, AFailedSuggestionSaysSoAndKeepsTheText) {
         EXPECT_EQ(dialogCount(), 1);
         EXPECT_EQ(popup->suggestionField()->text(), QStringLiteral("More mock tests"));
         EXPECT_TRUE(popup->submitButton()->isEnabled()) << "the student can send again";
-        EXPECT_EQ(requestsTo(createPath).size(), 1u);
+        EXPECT_EQ(simulator::requestsTo(createPath).size(), 1u);
         window.reset();
     }
 }
@@ -476,7 +461,7 @@ TEST_F(SuggestionTest, AnswersForAClosedScreenAreDropped) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window->findChildren<Toast*>().isEmpty());
-        EXPECT_EQ(requestsTo(listPath).size(), row.teacher ? 1u : 0u) << "no fetch after the page has gone";
+        EXPECT_EQ(simulator::requestsTo(listPath).size(), row.teacher ? 1u : 0u) << "no fetch after the page has gone";
         window.reset();
     }
 }

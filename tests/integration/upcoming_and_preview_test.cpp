@@ -22,6 +22,7 @@
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/formatting.h"
 #include "utils/toast.h"
@@ -99,14 +100,7 @@ protected:
         return count;
     }
 
-    QStringList errorToasts() const {
-        QStringList out;
-        for (const Toast* toast : app->findChildren<Toast*>()) {
-            if (toast->kind() == ToastKind::error)
-                out << toast->text();
-        }
-        return out;
-    }
+    QStringList errorToasts() const { return toastTexts(app.get(), ToastKind::error); }
 
     QString teacherToken;
     QString studentToken;

@@ -79,6 +79,8 @@ nlohmann::json requestsTo(const std::string& path) {
     return found;
 }
 
+nlohmann::json requestsTo(const QString& path) { return requestsTo(path.toStdString()); }
+
 std::vector<std::string> partsOf(const nlohmann::json& request) {
     std::vector<std::string> out;
     for (const auto& part : request.value("parts", nlohmann::json::array())) {

@@ -34,6 +34,8 @@ nlohmann::json lastRequest();
 QByteArray bodyOf(const nlohmann::json& request);
 // The requests received since the last reset whose path is exactly `path`, oldest first.
 nlohmann::json requestsTo(const std::string& path);
+nlohmann::json requestsTo(const QString& path);
+inline nlohmann::json requestsTo(const char* path) { return requestsTo(std::string(path)); }
 // The parts of a recorded multipart form, in order: "name=value" for a text field, "name <- file name
 // (size)" for a file.
 std::vector<std::string> partsOf(const nlohmann::json& request);

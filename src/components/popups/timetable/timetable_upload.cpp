@@ -1,13 +1,13 @@
 #include "components/popups/timetable/timetable_upload.h"
 
 #include "base/overlay.h"
-#include "base/platform_services.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,24 +39,11 @@ TimetableUpload::TimetableUpload(AppStore& store, QWidget* parent) : QFrame(pare
 }
 
 void TimetableUpload::pickFiles() {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(this, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(this, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    m_files.clear();
-    m_names.clear();
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        m_files.push_back({path, name});
-        m_names.push_back(name);
-    }
+    m_files = picked.files;
+    m_names = picked.names;
     m_picked->setNames(m_names);
 }
 
@@ -80,14 +67,9 @@ void TimetableUpload::setUploading(bool uploading) {
 
 QCoro::Task<> handleTimetableUpload(QPointer<TimetableUpload> popup, QList<UploadFile> files,
                                     QString authorization) {
-    UploadResult result;
-    try {
-        MultipartForm form = timetableUploadForm(std::move(files));
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Timetable upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending =
+        sendUploadForm(timetableUploadForm(std::move(files)), authorization, QStringLiteral("Timetable upload"));
+    const UploadResult result = co_await sending;
     if (!popup)
         co_return;
     popup->setUploading(false);

@@ -1,14 +1,13 @@
 #include "components/popups/uploadfile/upload_file_popup.h"
 
-#include "base/platform_services.h"
 #include "components/navbar/nav_icon.h"
 #include "socket/mainsocket/main_socket.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/toast.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -163,22 +162,12 @@ void UploadFilePopup::openMenu() {
 }
 
 void pickFilesforliveclass(AppStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, false);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
-        return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
     // One file per share.
-    const QString path = paths.front();
-    const UploadFile file{path, QFileInfo(path).fileName()};
-    store.dispatch(uploadliveclassfile::UpdateLiveClassPickedFiles{{file}});
-    store.dispatch(uploadliveclassfile::UpdateLiveClassPickedFilesName{file.name});
+    const PickedPdfFiles picked = pickPdfFiles(context, false);
+    if (picked.isEmpty())
+        return;
+    store.dispatch(uploadliveclassfile::UpdateLiveClassPickedFiles{picked.files});
+    store.dispatch(uploadliveclassfile::UpdateLiveClassPickedFilesName{picked.names.front()});
 }
 
 bool uploadFilesToServer(AppStore& store, QWidget* context, QList<UploadFile> files, QString roomId) {

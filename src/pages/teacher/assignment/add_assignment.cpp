@@ -2,19 +2,19 @@
 
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "utils/file_names.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -226,26 +226,11 @@ void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
 namespace addassignment {
 
 void pickFiles(AddAssignmentStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdatePickedFiles{files});
-    store.dispatch(UpdatePickedFilesName{names});
+    store.dispatch(UpdatePickedFiles{picked.files});
+    store.dispatch(UpdatePickedFilesName{picked.names});
 }
 
 namespace {
@@ -256,37 +241,14 @@ QCoro::Task<> sendAssignmentForm(QPointer<AddAssignmentStore> store, QPointer<QW
                                  std::function<void()> done, QString successText, QString refusedText) {
     store->dispatch(UpdateIsAssignmentLoading{true});
     const QString authorization = getUserToken(context.data());
-    UploadResult result;
-    try {
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Assignment upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending = sendUploadForm(std::move(form), authorization, QStringLiteral("Assignment upload"));
+    const UploadResult result = co_await sending;
     if (!store || !context)
         co_return;
     store->dispatch(UpdateIsAssignmentLoading{false});
-    QPointer<QWidget> window = context->window();
-    switch (result.outcome) {
-    case UploadResult::Outcome::Success:
-        if (done)
-            done();
-        closeOverlay(context);
-        showToast(window, successText, ToastKind::success);
-        break;
-    case UploadResult::Outcome::UnexpectedStatus:
-        closeOverlay(context);
-        showToast(window, refusedText, ToastKind::warning);
-        break;
-    case UploadResult::Outcome::NoAnswer:
-    case UploadResult::Outcome::ErrorAnswer:
-        showToast(window, result.message, ToastKind::error);
-        break;
-    case UploadResult::Outcome::NotSent:
-        qDebug() << "Assignment upload not sent:" << result.message;
-        showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
-        break;
-    }
+    const UploadOutcomeTexts texts{QStringLiteral("Assignment upload"), successText, refusedText,
+                                   QStringLiteral("Some issue, please try again")};
+    reportUploadOutcome(result, context, context->window(), texts, done);
 }
 
 // The topic choice for the request, or nullopt after flagging the topic when no id is known for it.

@@ -5,7 +5,6 @@
 #include "apiservices/remote_data_source.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
@@ -15,12 +14,13 @@
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/teacher/scheduleliveclass/schedule_pickers.h"
 #include "utils/file_names.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -431,26 +431,11 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
 }
 
 void pickFilesforliveclass(ScheduleLiveclassStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdateLiveClassPickedFiles{files});
-    store.dispatch(UpdateLiveClassPickedFilesName{names});
+    store.dispatch(UpdateLiveClassPickedFiles{picked.files});
+    store.dispatch(UpdateLiveClassPickedFilesName{picked.names});
 }
 
 namespace {
@@ -462,37 +447,14 @@ QCoro::Task<> sendLiveClassForm(QPointer<ScheduleLiveclassStore> store, QPointer
                                 MultipartForm form, std::function<void()> callback, QString successText,
                                 QString otherFailureText) {
     const QString authorization = getUserToken(context.data());
-    UploadResult result;
-    try {
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Live class upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending = sendUploadForm(std::move(form), authorization, QStringLiteral("Live class upload"));
+    const UploadResult result = co_await sending;
     if (!store || !context)
         co_return;
     store->dispatch(UpdateIsClassLoading{false});
-    QPointer<QWidget> window = context->window();
-    switch (result.outcome) {
-    case UploadResult::Outcome::Success:
-        if (callback)
-            callback();
-        closeOverlay(context);
-        showToast(window, successText, ToastKind::success);
-        break;
-    case UploadResult::Outcome::UnexpectedStatus:
-        closeOverlay(context);
-        showToast(window, QStringLiteral("Please try again"), ToastKind::warning);
-        break;
-    case UploadResult::Outcome::NoAnswer:
-    case UploadResult::Outcome::ErrorAnswer:
-        showToast(window, result.message, ToastKind::error);
-        break;
-    case UploadResult::Outcome::NotSent:
-        qDebug() << "Live class upload not sent:" << result.message;
-        showToast(window, otherFailureText, ToastKind::error);
-        break;
-    }
+    const UploadOutcomeTexts texts{QStringLiteral("Live class upload"), successText, QStringLiteral("Please try again"),
+                                   otherFailureText};
+    reportUploadOutcome(result, context, context->window(), texts, callback);
 }
 
 } // namespace

@@ -5,19 +5,19 @@
 #include "apiservices/remote_data_source.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -257,26 +257,11 @@ QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
 }
 
 void pickFilesforSoloclass(ScheduleSoloclassStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, true);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, true);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    QList<UploadFile> files;
-    QStringList names;
-    for (const QString& path : std::as_const(paths)) {
-        const QString name = QFileInfo(path).fileName();
-        files.push_back({path, name});
-        names.push_back(name);
-    }
-    store.dispatch(UpdateSoloClassPickedFiles{files});
-    store.dispatch(UpdateSoloClassPickedFilesName{names});
+    store.dispatch(UpdateSoloClassPickedFiles{picked.files});
+    store.dispatch(UpdateSoloClassPickedFilesName{picked.names});
 }
 
 QCoro::Task<> handleCreateSoloClass(QPointer<ScheduleSoloclassStore> store, QPointer<QWidget> context,
@@ -295,42 +280,26 @@ QCoro::Task<> handleCreateSoloClass(QPointer<ScheduleSoloclassStore> store, QPoi
     const QString authorization = getUserToken(context.data());
     // Toasts go to the window: a success or a refusal closes the popup.
     QPointer<QWidget> window = context->window();
-    UploadResult result;
-    try {
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Solo class room create failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending = sendUploadForm(std::move(form), authorization, QStringLiteral("Solo class room create"));
+    const UploadResult result = co_await sending;
     if (!store || !context)
         co_return;
     store->dispatch(UpdateIsClassLoading{false});
-    switch (result.outcome) {
-    case UploadResult::Outcome::Success: {
-        const std::optional<qint64> soloClassRoomId = result.soloClassRoomId();
-        if (!soloClassRoomId) {
-            qDebug() << "The created solo class room answer has no soloClassRoomId";
-            showToast(window, someIssue, ToastKind::error);
-            break;
-        }
-        // The dialog layer lies over every screen, so it closes before the room screen opens.
-        closeOverlay(context);
-        if (openRoom)
-            openRoom(*soloClassRoomId);
-        showToast(window, QStringLiteral("SoloClass Scheduled successfully"), ToastKind::success);
-        break;
+    if (result.outcome != UploadResult::Outcome::Success) {
+        const UploadOutcomeTexts texts{QStringLiteral("Solo class room create"), QString(),
+                                       QStringLiteral("Failed to create soloclass"), someIssue};
+        reportUploadFailure(result, context, window, texts);
+        co_return;
     }
-    case UploadResult::Outcome::UnexpectedStatus:
-        closeOverlay(context);
-        showToast(window, QStringLiteral("Failed to create soloclass"), ToastKind::warning);
-        break;
-    case UploadResult::Outcome::NoAnswer:
-    case UploadResult::Outcome::ErrorAnswer:
-        showToast(window, result.message, ToastKind::error);
-        break;
-    case UploadResult::Outcome::NotSent:
-        qDebug() << "Solo class room create not sent:" << result.message;
+    const std::optional<qint64> soloClassRoomId = result.soloClassRoomId();
+    if (!soloClassRoomId) {
+        qDebug() << "The created solo class room answer has no soloClassRoomId";
         showToast(window, someIssue, ToastKind::error);
-        break;
+        co_return;
     }
+    // The dialog layer lies over every screen, so it closes before the room screen opens.
+    closeOverlay(context);
+    if (openRoom)
+        openRoom(*soloClassRoomId);
+    showToast(window, QStringLiteral("SoloClass Scheduled successfully"), ToastKind::success);
 }

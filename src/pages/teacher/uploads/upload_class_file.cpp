@@ -2,15 +2,15 @@
 
 #include "base/navigation.h"
 #include "base/overlay.h"
-#include "base/platform_services.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/navbar/nav_icon.h"
+#include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
+#include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -141,21 +141,11 @@ bool UploadClassFile::eventFilter(QObject* watched, QEvent* event) {
 namespace uploadclassfile {
 
 void pickFilesforliveclass(UploadClassFileStore& store, QWidget* context) {
-    QStringList paths;
-    try {
-        paths = platform().pickFiles(context, {QStringLiteral("pdf")}, false);
-    } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+    const PickedPdfFiles picked = pickPdfFiles(context, false);
+    if (picked.isEmpty())
         return;
-    }
-    if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
-        return;
-    }
-    const QString path = paths.front();
-    const UploadFile file{path, QFileInfo(path).fileName()};
-    store.dispatch(UpdateLiveClassPickedFiles{{file}});
-    store.dispatch(UpdateLiveClassPickedFilesName{{file.name}});
+    store.dispatch(UpdateLiveClassPickedFiles{picked.files});
+    store.dispatch(UpdateLiveClassPickedFilesName{picked.names});
 }
 
 QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPointer<QWidget> context,
@@ -173,41 +163,13 @@ QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPoint
     const QPointer<QWidget> window = context->window();
     const QString authorization = getUserToken(context.data());
     MultipartForm form = classFileUploadForm(state.classtype, state.classroomId, state.pickedFiles);
-    UploadResult result;
-    try {
-        result = co_await sendMultipart(std::move(form), authorization);
-    } catch (const std::exception& e) {
-        qDebug() << "Class file upload failed:" << e.what();
-        result = UploadResult{};
-    }
+    QCoro::Task<UploadResult> sending = sendUploadForm(std::move(form), authorization, QStringLiteral("Class file upload"));
+    const UploadResult result = co_await sending;
     if (store)
         store->dispatch(UpdateIsLoading{false});
-    switch (result.outcome) {
-    case UploadResult::Outcome::Success:
-        if (callback)
-            callback();
-        if (context)
-            closeOverlay(context);
-        if (window)
-            showToast(window, QString::fromLatin1(uploadedMessage), ToastKind::success);
-        break;
-    case UploadResult::Outcome::UnexpectedStatus:
-        if (context)
-            closeOverlay(context);
-        if (window)
-            showToast(window, QString::fromLatin1(refusedMessage), ToastKind::warning);
-        break;
-    case UploadResult::Outcome::NoAnswer:
-    case UploadResult::Outcome::ErrorAnswer:
-        if (window)
-            showToast(window, result.message, ToastKind::error);
-        break;
-    case UploadResult::Outcome::NotSent:
-        qDebug() << "Class file upload not sent:" << result.message;
-        if (window)
-            showToast(window, QString::fromLatin1(otherFailureMessage), ToastKind::error);
-        break;
-    }
+    const UploadOutcomeTexts texts{QStringLiteral("Class file upload"), QString::fromLatin1(uploadedMessage),
+                                   QString::fromLatin1(refusedMessage), QString::fromLatin1(otherFailureMessage)};
+    reportUploadOutcome(result, context, window, texts, callback);
 }
 
 } // namespace uploadclassfile
