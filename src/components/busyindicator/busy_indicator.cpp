@@ -1,5 +1,6 @@
 #include "components/busyindicator/busy_indicator.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -37,4 +38,12 @@ void BusyIndicator::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(m_color, pen, Qt::SolidLine, Qt::RoundCap));
     const QRectF ring = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
     painter.drawArc(ring, -m_angle * 16, 270 * 16);
+}
+
+BusyIndicator* addButtonBusyIndicator(QWidget* button) {
+    auto* busy = new BusyIndicator(Qt::white, 16, button);
+    auto* inside = new QHBoxLayout(button);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(busy, 0, Qt::AlignCenter);
+    return busy;
 }

@@ -24,3 +24,7 @@ private:
     int m_angle = 0;
     QVariantAnimation* m_spin;
 };
+
+// A small white spinner centred inside `button` (shown while the button's request is out; the caller hides
+// the button's text meanwhile).
+BusyIndicator* addButtonBusyIndicator(QWidget* button);

@@ -41,10 +41,7 @@ ConfirmDialogShell buildConfirmDialog(QFrame* dialog, const QString& message, co
     shell.yes->setAccessibleName(QStringLiteral("Yes"));
     shell.yes->setCursor(Qt::PointingHandCursor);
     shell.yes->setMinimumWidth(72);
-    shell.busy = new BusyIndicator(Qt::white, 16, shell.yes);
-    auto* inside = new QHBoxLayout(shell.yes);
-    inside->setContentsMargins(0, 0, 0, 0);
-    inside->addWidget(shell.busy, 0, Qt::AlignCenter);
+    shell.busy = addButtonBusyIndicator(shell.yes);
     shell.busy->hide();
 
     auto* buttons = new QHBoxLayout;

@@ -188,10 +188,7 @@ ScheduleLiveClass::ScheduleLiveClass(ScheduleLiveclassStore& store, std::functio
     m_submit->setObjectName(QStringLiteral("scheduleLiveClassSubmit"));
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setMinimumHeight(44);
-    m_busy = new BusyIndicator(Qt::white, 16, m_submit);
-    auto* inside = new QHBoxLayout(m_submit);
-    inside->setContentsMargins(0, 0, 0, 0);
-    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    m_busy = addButtonBusyIndicator(m_submit);
     connect(m_submit, &QPushButton::clicked, this, &ScheduleLiveClass::submit);
 
     auto* column = new QVBoxLayout(this);

@@ -145,10 +145,7 @@ ScheduleSoloClass::ScheduleSoloClass(ScheduleSoloclassStore& store, QWidget* par
     m_start->setAccessibleName(QStringLiteral("Start"));
     m_start->setCursor(Qt::PointingHandCursor);
     m_start->setMinimumHeight(44);
-    m_busy = new BusyIndicator(Qt::white, 16, m_start);
-    auto* inside = new QHBoxLayout(m_start);
-    inside->setContentsMargins(0, 0, 0, 0);
-    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    m_busy = addButtonBusyIndicator(m_start);
     connect(m_start, &QPushButton::clicked, this, &ScheduleSoloClass::start);
 
     auto* column = new QVBoxLayout(this);

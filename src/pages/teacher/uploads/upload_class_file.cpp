@@ -67,10 +67,7 @@ UploadClassFile::UploadClassFile(UploadClassFileStore& store, std::function<void
     m_upload->setAccessibleName(QStringLiteral("Upload"));
     m_upload->setCursor(Qt::PointingHandCursor);
     m_upload->setMinimumHeight(44);
-    m_busy = new BusyIndicator(Qt::white, 16, m_upload);
-    auto* inside = new QHBoxLayout(m_upload);
-    inside->setContentsMargins(0, 0, 0, 0);
-    inside->addWidget(m_busy, 0, Qt::AlignCenter);
+    m_busy = addButtonBusyIndicator(m_upload);
     connect(m_upload, &QPushButton::clicked, this, &UploadClassFile::upload);
 
     auto* column = new QVBoxLayout(this);
