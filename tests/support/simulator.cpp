@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -98,6 +99,8 @@ void override(const Override& answer) {
     nlohmann::json o = {{"method", answer.method.toStdString()},
                         {"path", answer.path.toStdString()},
                         {"status", answer.status}};
+    if (answer.passThrough)
+        o.erase("status");
     if (answer.rawBody) {
         o["body"] = answer.rawBody->toStdString();
         o["rawBody"] = true;
@@ -111,6 +114,59 @@ void override(const Override& answer) {
     if (answer.delayMs > 0)
         o["delayMs"] = answer.delayMs;
     controlCall("POST", "/__control/override", QByteArray::fromStdString(o.dump()));
+}
+
+const char* faultName(Fault fault) {
+    switch (fault) {
+    case Fault::Unreachable:
+        return "Unreachable";
+    case Fault::ServerError:
+        return "ServerError";
+    case Fault::NotJson:
+        return "NotJson";
+    case Fault::WrongShape:
+        return "WrongShape";
+    }
+    return "?";
+}
+
+void injectFault(const QString& method, const QString& path, Fault fault, int times) {
+    Override answer{.method = method, .path = path, .times = times};
+    switch (fault) {
+    case Fault::Unreachable:
+        answer.dropConnection = true;
+        break;
+    case Fault::ServerError:
+        answer.status = 500;
+        answer.body = nlohmann::json{{"status", false}, {"message", "Internal error"}, {"error", "Internal error"}};
+        break;
+    case Fault::NotJson:
+        answer.rawBody = QByteArrayLiteral("<html><body>Bad gateway</body></html>");
+        break;
+    case Fault::WrongShape:
+        answer.body = nlohmann::json{{"status", "yes"}, {"message", 7}, {"data", "none"}, {"result", 1}};
+        break;
+    }
+    override(answer);
+}
+
+void delayAnswer(const QString& method, const QString& path, int delayMs, int times) {
+    override({.method = method, .path = path, .times = times, .delayMs = delayMs, .passThrough = true});
+}
+
+bool waitUntilAnswered(const QString& path, int timeoutMs) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto received = requestsTo(path);
+            if (received.empty())
+                return false;
+            for (const auto& request : received) {
+                if (request["status"].is_null())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
 }
 
 int emitToRoom(const QString& roomId, const char* event, const nlohmann::json& payload) {

@@ -49,8 +49,23 @@ struct Override {
     bool dropConnection = false;
     int times = 0;   // 0: until reset
     int delayMs = 0; // the answer (or the dropped connection) comes this much later
+    bool passThrough = false; // the simulator's own answer, after the delay; status and body unused
 };
 void override(const Override& answer);
+
+// The ways an answer can fail, for tables of failure cases: the connection closed without an answer, a
+// 500 with a JSON error body, a 200 whose body is not JSON, and a 200 with a JSON object of the wrong shape.
+enum class Fault { Unreachable, ServerError, NotJson, WrongShape };
+inline constexpr Fault allFaults[] = {Fault::Unreachable, Fault::ServerError, Fault::NotJson, Fault::WrongShape};
+const char* faultName(Fault fault);
+// Makes the next `times` answers (0: every answer until reset) to METHOD `path` fail as `fault`.
+void injectFault(const QString& method, const QString& path, Fault fault, int times = 0);
+
+// The next `times` requests to METHOD `path` get their real answer `delayMs` later.
+void delayAnswer(const QString& method, const QString& path, int delayMs, int times = 1);
+// Waits, at most `timeoutMs`, until at least one request to `path` was received and every request to it
+// has had its answer sent; true when that happened.
+bool waitUntilAnswered(const QString& path, int timeoutMs = 5000);
 
 // Sends an event with any payload to everyone in or previewing a live class room; returns how many
 // sockets it reached.
