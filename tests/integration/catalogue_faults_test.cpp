@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -102,26 +103,53 @@ struct ListCase {
     QString path; // the load that fails
     const char* logLine;
     QString emptyText;
+    // For the lists that switch between entries: a success status the list does not expect (the account
+    // service answers 201, the class service 200), with a well-formed body that lists one entry; 0 for none.
+    int otherStatus;
+    nlohmann::json listingBody;
     // Opens the screen (its first load answered by the server) and returns the panel of the list.
     std::function<SearchableGridPanel*(CatalogueFaultTest&)> open;
     // Moves to the entry whose load fails; null when the first load is the one that fails.
     std::function<void(QWidget* screen)> moveOn;
 };
 
+// A fault, or (none) an answer with an unexpected success status.
 struct ListRow {
     const ListCase* list;
-    Fault fault;
+    std::optional<Fault> fault;
 };
 
-void PrintTo(const ListRow& row, std::ostream* out) {
-    *out << row.list->name << '/' << faultLabel(row.fault);
+std::string listRowName(const ListRow& row) {
+    return std::string(row.list->name) +
+           (row.fault ? faultLabel(*row.fault) : "Status" + std::to_string(row.list->otherStatus));
 }
+
+void PrintTo(const ListRow& row, std::ostream* out) {
+    *out << listRowName(row);
+}
+
+void injectListFailure(const ListRow& row) {
+    if (row.fault) {
+        simulator::injectFault(row.list->method, row.list->path, *row.fault);
+        return;
+    }
+    simulator::override({.method = row.list->method,
+                         .path = row.list->path,
+                         .status = row.list->otherStatus,
+                         .body = row.list->listingBody});
+}
+
+const nlohmann::json accountListing = {{"status", true},
+                                       {"response_message", "ok"},
+                                       {"result", nlohmann::json::array({{{"id", "31"}, {"name", "ELECTROSTATICS"}}})}};
+const nlohmann::json classListing = {{"message", "ok"},
+                                     {"data", nlohmann::json::array({{{"id", 5}, {"lectureNo", 5}}})}};
 
 class CatalogueListFaultTest : public CatalogueFaultTest, public ::testing::WithParamInterface<ListRow> {};
 
 const ListCase chapterTopics{
     "ChapterTopics", "POST", "/account/webservices/apis/topics/", "The chapter's topics could not be loaded",
-    "No items",
+    "No items", 200, accountListing,
     [](CatalogueFaultTest& test) -> SearchableGridPanel* {
         const VESKCardModel mechanics = card("2", "Mechanics");
         auto* screen = test.open<ChapterDetailScreen>(
@@ -134,7 +162,7 @@ const ListCase chapterTopics{
 
 const ListCase topicLectures{
     "TopicLectures", "GET", "/lecture/get-lecture-by-topic-name/2/regular",
-    "The topic's lectures could not be loaded", "No items",
+    "The topic's lectures could not be loaded", "No items", 201, classListing,
     [](CatalogueFaultTest& test) -> SearchableGridPanel* {
         const VESKCardModel kinematics = card("1", "Kinematics");
         auto* screen =
@@ -147,7 +175,7 @@ const ListCase topicLectures{
 
 const ListCase libraryLectures{
     "LibraryLectures", "GET", "/lecture/get-lecture-by-topic-name/1/both",
-    "The library topic's list could not be loaded", "No lectures for this topic.",
+    "The library topic's list could not be loaded", "No lectures for this topic.", 0, {},
     [](CatalogueFaultTest& test) -> SearchableGridPanel* {
         auto* screen = test.open<LibraryLectureScreen>(LibraryLectureScreen::getScreen(card("1", "Kinematics")));
         return screen ? screen->lectures()->panel() : nullptr;
@@ -156,7 +184,7 @@ const ListCase libraryLectures{
 
 const ListCase librarySoloClasses{
     "LibrarySoloClasses", "GET", "/solo-lecture/get-soloclass-for-topicbasedrecording/1",
-    "The library topic's list could not be loaded", "No lectures for this topic.",
+    "The library topic's list could not be loaded", "No lectures for this topic.", 0, {},
     [](CatalogueFaultTest& test) -> SearchableGridPanel* {
         auto* screen =
             test.open<LibrarySoloclassScreen>(LibrarySoloclassScreen::getScreen(card("1", "Kinematics")));
@@ -166,7 +194,7 @@ const ListCase librarySoloClasses{
 
 const ListCase subjectTopics{
     "SubjectTopics", "POST", "/account/webservices/apis/subject_wise_topics",
-    "The subject's topics could not be loaded", "No items",
+    "The subject's topics could not be loaded", "No items", 0, {},
     [](CatalogueFaultTest& test) -> SearchableGridPanel* {
         auto* panel = test.open<AllTopicWidget>(AllTopicWidget::getScreen(QStringLiteral("Library (Physics)"), {}));
         return panel ? panel->panel() : nullptr;
@@ -175,22 +203,28 @@ const ListCase subjectTopics{
 
 TEST_P(CatalogueListFaultTest, FailedLoadShowsAnEmptyListAndNothingElse) {
     const ListCase& list = *GetParam().list;
-    const Fault fault = GetParam().fault;
     LogCapture log;
     if (!list.moveOn)
-        simulator::injectFault(list.method, list.path, fault);
+        injectListFailure(GetParam());
     SearchableGridPanel* panel = list.open(*this);
     ASSERT_NE(panel, nullptr);
     QWidget* screen = app->navigator().top();
     if (list.moveOn) {
         // The first entry's list is on screen; the next one's load fails.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->grid()->itemWidgets().isEmpty(); }, waitMs));
-        simulator::injectFault(list.method, list.path, fault);
+        injectListFailure(GetParam());
         list.moveOn(screen);
     }
-    ASSERT_TRUE(log.waitForLineStartingWith(QString::fromLatin1(list.logLine)));
+    if (GetParam().fault) {
+        ASSERT_TRUE(log.waitForLineStartingWith(QString::fromLatin1(list.logLine)));
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !simulator::requestsTo(list.path).empty(); }, waitMs));
+        ASSERT_TRUE(simulator::waitUntilAnswered(list.path));
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsEmpty(panel, list.emptyText); }, waitMs))
         << "shown: " << panel->grid()->itemWidgets().size() << " cards";
+    // An unexpected status is no failure of the call: the list is emptied without a note in the log.
+    EXPECT_EQ(log.hasLineStartingWith(QString::fromLatin1(list.logLine)), GetParam().fault.has_value());
     EXPECT_TRUE(noToastAtAll(app.get()));
     EXPECT_EQ(app->navigator().top(), screen) << "the screen stays";
 
@@ -203,16 +237,19 @@ TEST_P(CatalogueListFaultTest, FailedLoadShowsAnEmptyListAndNothingElse) {
 
 std::vector<ListRow> listRows() {
     std::vector<ListRow> rows;
-    for (const ListCase* list : {&chapterTopics, &topicLectures, &libraryLectures, &librarySoloClasses, &subjectTopics})
+    for (const ListCase* list : {&chapterTopics, &topicLectures, &libraryLectures, &librarySoloClasses, &subjectTopics}) {
         for (const Fault fault : simulator::allFaults)
             rows.push_back({list, fault});
+        // Only a list that was showing entries can show that an unexpected status empties it; the library's
+        // lists are checked with those statuses where their answers are checked one by one.
+        if (list->moveOn)
+            rows.push_back({list, std::nullopt});
+    }
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CatalogueListFaultTest, ::testing::ValuesIn(listRows()),
-                         [](const ::testing::TestParamInfo<ListRow>& info) {
-                             return std::string(info.param.list->name) + faultLabel(info.param.fault);
-                         });
+                         [](const ::testing::TestParamInfo<ListRow>& info) { return listRowName(info.param); });
 
 // My Courses: a course whose lectures or solo classes cannot be loaded keeps the lists the screen held.
 struct CourseRow {
