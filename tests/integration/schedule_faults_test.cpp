@@ -38,7 +38,7 @@ bool noToastAtAll(const QWidget* window) {
     return true;
 }
 
-class CalendarFaultTest : public SignedInAppTest, public ::testing::WithParamInterface<Fault> {
+class CalendarTest : public SignedInAppTest {
 protected:
     LiveclassCalendar* openCalendar() {
         QWidget* screen = LiveclassCalendar::getScreen(app->store());
@@ -47,6 +47,8 @@ protected:
                                                         : qobject_cast<LiveclassCalendar*>(screen);
     }
 };
+
+class CalendarFaultTest : public CalendarTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(CalendarFaultTest, FailedLoadShowsNoMarkersAndNoClasses) {
     const QString path = QStringLiteral("/schedule-live-class/get-all-calender-data");
@@ -72,6 +74,29 @@ TEST_P(CalendarFaultTest, FailedLoadShowsNoMarkersAndNoClasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CalendarFaultTest, ::testing::ValuesIn(simulator::allFaults), faultLabel);
+
+// One event without a start among good ones fails the whole load: no day is marked, not even the good ones'.
+TEST_F(CalendarTest, EventWithoutAStartFailsTheWholeLoad) {
+    const nlohmann::json good = {{"id", 1},
+                                 {"title", "Kinematics"},
+                                 {"classType", "REGULARCLASS"},
+                                 {"classLevel", "Class_11"},
+                                 {"start", QDate::currentDate().toString(Qt::ISODate).toStdString() + "T10:00:00"},
+                                 {"end", QDate::currentDate().toString(Qt::ISODate).toStdString() + "T11:00:00"}};
+    const nlohmann::json startless = {{"id", 2}, {"title", "Optics"}, {"end", "2026-01-01T10:00:00"}};
+    simulator::override({.method = QStringLiteral("GET"),
+                         .path = QStringLiteral("/schedule-live-class/get-all-calender-data"),
+                         .body = nlohmann::json{{"status", true}, {"data", nlohmann::json::array({good, startless})}}});
+    LogCapture log;
+    LiveclassCalendar* calendar = openCalendar();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(log.waitForLineStartingWith(QStringLiteral("Calendar data could not be loaded")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(calendar->calendarStore()->state().datewiseData.isEmpty());
+    EXPECT_EQ(calendar->calendar()->eventCount(QDate::currentDate()), 0);
+    EXPECT_TRUE(calendar->noEventsLabel()->isVisible());
+    EXPECT_TRUE(noToastAtAll(app.get()));
+}
 
 class UpcomingFaultTest : public SignedInAppTest, public ::testing::WithParamInterface<Fault> {
 protected:
