@@ -251,7 +251,8 @@ std::vector<ListRow> listRows() {
 INSTANTIATE_TEST_SUITE_P(Faults, CatalogueListFaultTest, ::testing::ValuesIn(listRows()),
                          [](const ::testing::TestParamInfo<ListRow>& info) { return listRowName(info.param); });
 
-// My Courses: a course whose lectures or solo classes cannot be loaded keeps the lists the screen held.
+// My Courses: a course whose lectures or solo classes cannot be loaded keeps the lists the screen held,
+// under the name of the course they belong to.
 struct CourseRow {
     const char* name;
     int stripIndex; // the course's card in the strip
@@ -283,7 +284,9 @@ TEST_P(CourseSwitchFaultTest, FailedCourseKeepsTheListsItHeld) {
     ASSERT_TRUE(log.waitForLineStartingWith(QStringLiteral("The course's topics could not be loaded")));
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(store->state().selectedItem.name, QString::fromLatin1(row.course));
+    // The lists still shown are the earlier course's, under its own name.
+    EXPECT_EQ(store->state().selectedItem.name, before.selectedItem.name);
+    EXPECT_EQ(screen->topicsPanel()->title(), QStringLiteral("My Courses (Physics)"));
     EXPECT_EQ(store->state().allTopicsForSelectedCourse, before.allTopicsForSelectedCourse);
     EXPECT_EQ(store->state().filteredTopicsForSelectedCourse, before.filteredTopicsForSelectedCourse);
     EXPECT_EQ(store->state().allLectures, before.allLectures);
