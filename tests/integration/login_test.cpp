@@ -276,6 +276,9 @@ TEST_F(LoginTest, EveryFailureIsReportedAndLeavesTheScreenAsItWas) {
         EXPECT_FALSE(store().state().loginState.isLoading);
         EXPECT_EQ(top(), before) << "the sign-in screen stays";
         EXPECT_EQ(before->emailField()->text(), row.email) << "typed text stays";
+        EXPECT_EQ(before->passwordField()->text(), row.password);
+        EXPECT_EQ(store().state().loginState.emailId, row.email);
+        EXPECT_EQ(store().state().loginState.password, row.password);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !before->loginButton()->isLoading(); }, 1000))
             << "the spinner gives way to the label again";
         EXPECT_FALSE(getData().has_value()) << "nothing is stored";

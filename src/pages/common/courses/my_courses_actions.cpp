@@ -73,6 +73,7 @@ void updateEmptyTopicsForSelectedCourse(MyCoursesStore& store) {
 QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QWidget> context, VESKCardModel course) {
     if (!store)
         co_return;
+    const VESKCardModel previous = store->state().selectedItem;
     store->dispatch(mycourses::UpdateSelectedItem{course});
     const QString authorization = context ? getUserToken(context.data()) : QString();
     const QString name = course.name.toLower();
@@ -88,6 +89,10 @@ QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QWidg
         }
     } catch (const std::exception& e) {
         qDebug() << "The course's topics could not be loaded:" << e.what();
+        // The lists still hold the previous course's entries: the title names that course again, so they
+        // are never shown under the name of the course that failed.
+        if (isStillSelected(store, course))
+            store->dispatch(mycourses::UpdateSelectedItem{previous});
     }
 }
 

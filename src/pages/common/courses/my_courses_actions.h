@@ -8,7 +8,8 @@
 
 // Loads what the course `course` shows into the My Courses store: the lectures of its class type and level,
 // the solo classes ("inpho"), or the chapters ("physics"). An answer with an unexpected status empties the
-// lists; a failed call leaves them as they were. `context` is the screen, which finds the session token.
+// lists; a failed call leaves them as they were and selects again the course they belong to. `context` is
+// the screen, which finds the session token.
 QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QWidget> context, VESKCardModel course);
 // Loads the course the store was opened with.
 QCoro::Task<> initialFetchTopics(QPointer<MyCoursesStore> store, QPointer<QWidget> context);

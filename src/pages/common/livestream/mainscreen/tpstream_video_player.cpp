@@ -28,8 +28,11 @@ QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context
         RemoteDataSourceImpl remote;
         const VideoRequestModel request = VideoRequestModel::forViewer(profile);
         const auto answer = co_await remote.getVideoPlayUrl(assetId, request);
-        if (!store)
+        // A grant for a closed video area would be shown by the next class's area.
+        if (!store || !context) {
+            qDebug() << "A playback grant arrived after its video area closed; dropped";
             co_return;
+        }
         store->dispatch(tpstream::UpdateVideoResponse{answer.data});
         store->dispatch(tpstream::UpdateAccestId{assetId});
     } catch (const std::exception& e) {

@@ -13,7 +13,8 @@ class QStackedLayout;
 class WebviewWindow;
 
 // Asks the video service for a playback grant of the class stream, watermarked with the viewer's e-mail and
-// mobile number, and stores it. Nothing is asked when the class has no stream or its asset id is empty.
+// mobile number, and stores it. Nothing is asked when the class has no stream or its asset id is empty; a
+// grant that arrives after `context` is gone is dropped.
 QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context);
 
 class TPStreamVideoPlayer final : public QFrame {

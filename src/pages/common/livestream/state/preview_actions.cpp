@@ -20,8 +20,11 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         RemoteDataSourceImpl remote;
         const QString authorization = QStringLiteral("Token ") + token;
         const auto answer = co_await remote.getRoomPreviewData(roomId, authorization);
-        if (!store)
+        // A preview closed meanwhile keeps nothing and connects to nothing.
+        if (!store || !context) {
+            qDebug() << "A class preview arrived after its page closed; dropped";
             co_return;
+        }
         if (answer.response.statusCode != 200) {
             showToast(context, someIssue, ToastKind::warning);
             co_return;

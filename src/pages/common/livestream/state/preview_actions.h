@@ -9,7 +9,7 @@
 #include <QWidget>
 
 // Loads the class of `roomId` into the preview data and opens the live class connection for it; failures
-// are reported with toasts on `context`.
+// are reported with toasts on `context`. An answer that arrives after `context` is gone is dropped.
 QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> context, QString roomId);
 
 // Joins the room whose preview is open.
