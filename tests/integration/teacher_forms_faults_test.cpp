@@ -165,13 +165,12 @@ LiveClassRoomFile storedFile(qint64 id, const QString& name, const char* kind) {
     return file;
 }
 
-class TeacherFormFaultsTest : public SignedInAppTest,
-                              public ::testing::WithParamInterface<std::tuple<Form, size_t>> {
+// A teacher's upload popup, filled in, for the form that `form()` names.
+class TeacherFormTest : public SignedInAppTest {
 protected:
-    TeacherFormFaultsTest() : SignedInAppTest(true) {}
+    TeacherFormTest() : SignedInAppTest(true) {}
 
-    Form form() const { return std::get<0>(GetParam()); }
-    const Fault& fault() const { return faults[std::get<1>(GetParam())]; }
+    virtual Form form() const = 0;
 
     QStringList toasts(ToastKind kind) const { return toastTexts(app.get(), kind); }
     int toastCount() const { return int(app->findChildren<Toast*>().size()); }
@@ -505,52 +504,67 @@ protected:
         settle();
     }
 
+    // Fills the form, makes its upload fail as `inject` says, and checks the error toast `toast`, that the
+    // popup keeps everything with its button usable, and that a press after the fault has cleared sends the
+    // same form and succeeds.
+    void failThenRetry(const std::function<void(const QString& path)>& inject, const QString& toast) {
+        const QString path = uploadPath(form());
+        openFilled();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(popup);
+        const QStringList before = shown();
+        qDeleteAll(app->findChildren<Toast*>());
+        inject(path);
+
+        press();
+        ASSERT_TRUE(popup) << "the popup stays open";
+        EXPECT_EQ(toasts(ToastKind::error), QStringList{toast});
+        EXPECT_EQ(toastCount(), 1);
+        EXPECT_EQ(shown(), before);
+        EXPECT_FALSE(loading());
+        EXPECT_TRUE(button()->isEnabled());
+        EXPECT_EQ(button()->text(), buttonText());
+        for (BusyIndicator* spinner : popup->findChildren<BusyIndicator*>())
+            EXPECT_FALSE(spinner->isVisible()) << "the spinner is gone";
+        EXPECT_EQ(callbacks, 0);
+        const auto failed = simulator::requestsTo(path);
+        ASSERT_EQ(failed.size(), 1u);
+
+        // The fault clears: the same press sends the same form and succeeds.
+        simulator::reset();
+        qDeleteAll(app->findChildren<Toast*>());
+        press();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return toasts(ToastKind::success).contains(successToast(form())); },
+                                    waitMs));
+        const auto retried = simulator::requestsTo(path);
+        ASSERT_EQ(retried.size(), 1u);
+        EXPECT_EQ(simulator::partsOf(retried[0]), simulator::partsOf(failed[0]));
+        EXPECT_TRUE(toasts(ToastKind::error).isEmpty());
+        if (form() == Form::SoloCreate) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return app->navigator().top()->findChild<Soloclassroomscreen*>() != nullptr; },
+                waitMs));
+        } else {
+            settle();
+            EXPECT_TRUE(popup.isNull());
+            EXPECT_EQ(callbacks, form() == Form::Timetable ? 0 : 1);
+        }
+    }
+
     QTemporaryDir dir;
     QPointer<QWidget> popup;
     int callbacks = 0;
 };
 
+class TeacherFormFaultsTest : public TeacherFormTest,
+                              public ::testing::WithParamInterface<std::tuple<Form, size_t>> {
+protected:
+    Form form() const override { return std::get<0>(GetParam()); }
+};
+
 TEST_P(TeacherFormFaultsTest, AFailedSendKeepsTheFilledPopupAndASecondPressSendsTheSameForm) {
-    const QString path = uploadPath(form());
-    openFilled();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(popup);
-    const QStringList before = shown();
-    qDeleteAll(app->findChildren<Toast*>());
-    fault().inject(path);
-
-    press();
-    ASSERT_TRUE(popup) << "the popup stays open";
-    EXPECT_EQ(toasts(ToastKind::error), QStringList{fault().toast});
-    EXPECT_EQ(toastCount(), 1);
-    EXPECT_EQ(shown(), before);
-    EXPECT_FALSE(loading());
-    EXPECT_TRUE(button()->isEnabled());
-    EXPECT_EQ(button()->text(), buttonText());
-    for (BusyIndicator* spinner : popup->findChildren<BusyIndicator*>())
-        EXPECT_FALSE(spinner->isVisible()) << "the spinner is gone";
-    EXPECT_EQ(callbacks, 0);
-    const auto failed = simulator::requestsTo(path);
-    ASSERT_EQ(failed.size(), 1u);
-
-    // The fault clears: the same press sends the same form and succeeds.
-    simulator::reset();
-    qDeleteAll(app->findChildren<Toast*>());
-    press();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return toasts(ToastKind::success).contains(successToast(form())); }, waitMs));
-    const auto retried = simulator::requestsTo(path);
-    ASSERT_EQ(retried.size(), 1u);
-    EXPECT_EQ(simulator::partsOf(retried[0]), simulator::partsOf(failed[0]));
-    EXPECT_TRUE(toasts(ToastKind::error).isEmpty());
-    if (form() == Form::SoloCreate) {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return app->navigator().top()->findChild<Soloclassroomscreen*>() != nullptr; }, waitMs));
-    } else {
-        settle();
-        EXPECT_TRUE(popup.isNull());
-        EXPECT_EQ(callbacks, form() == Form::Timetable ? 0 : 1);
-    }
+    const Fault& fault = faults[std::get<1>(GetParam())];
+    failThenRetry(fault.inject, fault.toast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TeacherFormFaultsTest,
@@ -562,6 +576,42 @@ INSTANTIATE_TEST_SUITE_P(Forms, TeacherFormFaultsTest,
                          [](const ::testing::TestParamInfo<std::tuple<Form, size_t>>& info) {
                              return std::string(formName(std::get<0>(info.param))) + "_" +
                                     faults[std::get<1>(info.param)].name;
+                         });
+
+// A solo class room created (201) without a room id that can be read: no room to open, so the failure is
+// said and the popup keeps the form.
+struct UnreadableRoom {
+    const char* name;
+    simulator::Override answer;
+};
+
+const UnreadableRoom unreadableRooms[] = {
+    {"NotJson", {.method = "POST", .status = 201, .rawBody = QByteArrayLiteral("<html>Created</html>")}},
+    {"IdAsText", {.method = "POST", .status = 201, .body = nlohmann::json{{"soloClassRoomId", "abc"}}}},
+    {"WrongShape",
+     {.method = "POST", .status = 201, .body = nlohmann::json{{"status", "yes"}, {"data", "none"}}}},
+};
+
+class SoloRoomIdFaultsTest : public TeacherFormTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    Form form() const override { return Form::SoloCreate; }
+};
+
+TEST_P(SoloRoomIdFaultsTest, ACreatedRoomWithoutAReadableIdKeepsThePopup) {
+    const UnreadableRoom& row = unreadableRooms[GetParam()];
+    failThenRetry(
+        [&](const QString& path) {
+            simulator::Override answer = row.answer;
+            answer.path = path;
+            simulator::override(answer);
+        },
+        QStringLiteral("Some issue, please try again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SoloRoomIdFaultsTest,
+                         ::testing::Range<size_t>(0, std::size(unreadableRooms)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(unreadableRooms[info.param].name);
                          });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/card/elided_label.h"
+#include "components/card/vesk_card.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
@@ -20,8 +21,13 @@
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/livestream/preview/preview_video.h"
 #include "pages/home/home_screen.h"
+#include "pages/student/assignment/assignment_topic_screen.h"
+#include "pages/student/assignment/assignment_widget.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
+#include "pages/teacher/myuploads/my_upload.h"
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
+#include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
+#include "pages/teacher/soloclasses/soloclasses_widget.h"
 #include "pages/teacher/soloclassroom/leave_solo_class_popup.h"
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
@@ -319,6 +325,77 @@ TEST_P(TeacherToolsFaultsTest, SoloClassFormLookupsFallBackSilently) {
     EXPECT_TRUE(popup->topicDropdown()->entries().isEmpty());
     EXPECT_FALSE(popup->isBusy());
     EXPECT_TRUE(popup->startButton()->isEnabled());
+    EXPECT_TRUE(allToasts().isEmpty());
+}
+
+// The topic's assignments cannot be loaded again after a successful delete: the view keeps the cards it
+// showed and says nothing beyond the delete's own success.
+TEST_P(TeacherToolsFaultsTest, AssignmentTopicViewReloadThatFailsKeepsItsCards) {
+    const QString listPath = QStringLiteral("/assignment/get-assignment-by-topic-id/1");
+    pushWithoutAnimation(context,
+                         AssignmentTopicScreen::getScreen(app->store(), {"1", "Kinematics", {}, {}}));
+    auto* view = app->navigator().top()->findChild<AssignmentTopicWidget*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->cards().size() == 2; }, waitMs));
+    QList<qint64> shown;
+    for (const TopicAssignmentCard* card : view->cards())
+        shown << card->assignment().id;
+
+    FinishedReplies finished;
+    simulator::injectFault(QStringLiteral("GET"), listPath, GetParam());
+    view->cards().front()->deleteButton()->click();
+    auto* confirm = app->findChild<DeleteAssignemnt*>();
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(finished.waitFor(listPath));
+    settle();
+    EXPECT_EQ(allToasts(), QStringList{"Assignment Deleted Succesfully"});
+    QList<qint64> after;
+    for (const TopicAssignmentCard* card : view->cards())
+        after << card->assignment().id;
+    EXPECT_EQ(after, shown);
+    EXPECT_TRUE(view->emptyLabel()->isHidden());
+}
+
+// Dashboard panels and the solo topics page that cannot load show their empty texts and say nothing.
+TEST_P(TeacherToolsFaultsTest, PanelsThatCannotLoadShowTheirEmptyTexts) {
+    const QString recentPath = QStringLiteral("/assignment/recent-assignment");
+    const QString soloPath = QStringLiteral("/solo-lecture/latest-room");
+    const QString uploadsPath = QStringLiteral("/assignment/latest-assignment");
+    const QString topicsPath = QStringLiteral("/account/webservices/apis/all_topics");
+    FinishedReplies finished;
+    simulator::injectFault(QStringLiteral("GET"), recentPath, GetParam());
+    simulator::injectFault(QStringLiteral("GET"), soloPath, GetParam());
+    simulator::injectFault(QStringLiteral("GET"), uploadsPath, GetParam());
+    simulator::injectFault(QStringLiteral("POST"), topicsPath, GetParam());
+
+    pushWithoutAnimation(context, AssignmentWidget::getScreen(app->store()));
+    auto* recent = app->navigator().top()->findChild<AssignmentWidget*>();
+    pushWithoutAnimation(context, Soloclasses::getScreen(app->store()));
+    auto* solo = app->navigator().top()->findChild<Soloclasses*>();
+    pushWithoutAnimation(context, MyUpload::getScreen(app->store()));
+    auto* uploads = app->navigator().top()->findChild<MyUpload*>();
+    pushWithoutAnimation(context, SoloclassTopicDetailScreen::getScreen(app->store(), {}));
+    auto* topics = app->navigator().top()->findChild<SoloclassTopicDetailScreen*>();
+    ASSERT_TRUE(recent && solo && uploads && topics);
+    for (const QString& path : {recentPath, soloPath, uploadsPath, topicsPath})
+        ASSERT_TRUE(finished.waitFor(path)) << path.toStdString();
+    settle();
+
+    EXPECT_TRUE(recent->cards().isEmpty());
+    EXPECT_FALSE(recent->emptyLabel()->isHidden());
+    EXPECT_EQ(recent->emptyLabel()->text(), QStringLiteral("No Data"));
+    EXPECT_TRUE(solo->cards().isEmpty());
+    EXPECT_TRUE(uploads->cards().isEmpty());
+    for (const CardStrip* strip : {solo->strip(), uploads->strip()}) {
+        EXPECT_TRUE(strip->emptyLabel()->isVisibleTo(strip));
+        EXPECT_EQ(strip->emptyLabel()->text(), QStringLiteral("No item"));
+    }
+    EXPECT_TRUE(topics->topics()->cards().isEmpty());
+    EXPECT_TRUE(topics->topics()->strip()->emptyLabel()->isVisibleTo(topics->topics()->strip()));
+    EXPECT_EQ(topics->topics()->strip()->emptyLabel()->text(), QStringLiteral("No items"));
+    EXPECT_TRUE(simulator::requestsTo("/solo-lecture/get-topic-details/1").empty())
+        << "no topic is chosen without topics";
     EXPECT_TRUE(allToasts().isEmpty());
 }
 
