@@ -61,9 +61,9 @@ const QString detailPath = QStringLiteral("/solo-lecture/get-details-data-for-cl
 const QString stopPath = QStringLiteral("/solo-lecture/stop-soloclass-recording/");
 const QString someIssue = QStringLiteral("Some issue, please try again");
 
-class TeacherToolsFaultsTest : public SignedInAppTest, public ::testing::WithParamInterface<Fault> {
+class TeacherToolsTest : public SignedInAppTest {
 protected:
-    TeacherToolsFaultsTest() : SignedInAppTest(true) {}
+    TeacherToolsTest() : SignedInAppTest(true) {}
 
     static void settle() {
         for (int i = 0; i < 3; ++i)
@@ -104,6 +104,8 @@ protected:
         settle();
     }
 };
+
+class TeacherToolsFaultsTest : public TeacherToolsTest, public ::testing::WithParamInterface<Fault> {};
 
 // A details answer for room `id` with one stream whose ingest address and key are not issued yet.
 nlohmann::json pendingRoom(int id, const char* tpStreamId) {
@@ -155,6 +157,30 @@ TEST_P(TeacherToolsFaultsTest, SoloRoomRefreshThatFailsKeepsTheScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->description()->credentialRows()->isVisible(); }, waitMs));
     EXPECT_TRUE(
         roomState().soloData.soloClassRoomRecordings.value(0).rtmpUrl.startsWith(QLatin1String("rtmp://")));
+}
+
+// A refresh answered with another success status is refused with a warning; the details it carries are
+// not shown.
+TEST_F(TeacherToolsTest, SoloRoomRefreshAnsweredWithAnotherSuccessStatusWarns) {
+    simulator::override({"GET", detailPath + "302", 200, {}, pendingRoom(302, "So2WqE5rT8c"), false, 1});
+    Soloclassroomscreen* room = openRoom(QStringLiteral("302"));
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->description()->pendingHint()->isVisible(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !roomState().videoResponse.playbackUrl.isEmpty(); }, waitMs));
+    settle();
+    const SoloClassDetailDataAppState before = roomState();
+
+    nlohmann::json other = pendingRoom(302, "So2WqE5rT8c");
+    other["data"]["soloClassroomDetails"]["description"] = "Not this one";
+    simulator::override({"GET", detailPath + "302", 202, {}, other});
+    QTest::mouseClick(room->description()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return toasts(ToastKind::warning) == QStringList{someIssue}; }, waitMs));
+    settle();
+    EXPECT_EQ(allToasts(), QStringList{someIssue});
+    EXPECT_EQ(roomState(), before);
+    EXPECT_EQ(room->description()->descriptionLabel()->text(), QStringLiteral("Olympiad"));
+    EXPECT_TRUE(room->description()->refreshButton()->isEnabled());
 }
 
 // A failed preview grant says so and keeps "Waiting..."; an answer without a playback address is no
