@@ -63,12 +63,16 @@ nlohmann::json jsonOrNull(const QByteArray& raw) {
     return parsed.is_discarded() ? nlohmann::json() : parsed;
 }
 
-// The text of an error answer: its "error" member, or the general text when it has none.
+// The text of an error answer: its "error" member, or the general text when it has none or only blanks
+// (an empty toast would tell the user nothing).
 QString errorText(const nlohmann::json& body) {
     if (body.is_object()) {
         const auto it = body.find("error");
-        if (it != body.end() && it->is_string())
-            return QString::fromStdString(it->get<std::string>());
+        if (it != body.end() && it->is_string()) {
+            const QString text = QString::fromStdString(it->get<std::string>());
+            if (!text.trimmed().isEmpty())
+                return text;
+        }
     }
     return QString::fromLatin1(unexpectedErrorMessage);
 }

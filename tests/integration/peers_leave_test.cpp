@@ -177,14 +177,19 @@ TEST_F(PeersLeaveTest, StudentLeavesToHomeAloneAndRatesTheClassWhenAsked) {
     const qint64 topicId = lecture.liveClassRoomDetail.topicId.toLongLong();
     EXPECT_EQ(findStore<RatingAppState>(popup)->state().feedbackId, topicId);
 
-    // "Send" at once: no stars, no text. The service refuses a rating of 0; the popup stays to be filled in.
+    // "Send" at once: no stars, no text. The service refuses a rating of 0 with an error status: the
+    // popup closes without a toast.
     QTest::mouseClick(popup->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return toastShown(QStringLiteral("Some issue, please try again")); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ratingPopup() == nullptr; }, waitMs));
     ASSERT_EQ(ratingsPosted().size(), 1u);
     EXPECT_EQ(ratingsPosted().back(),
               (nlohmann::json{{"rating", 0}, {"topicId", topicId}, {"feedback", ""}}));
-    EXPECT_EQ(ratingPopup(), popup);
+    EXPECT_TRUE(app->findChildren<Toast*>().isEmpty());
+
+    // Offered again, the rating is filled in.
+    ASSERT_TRUE(showRatingFeedbackPopup(topicId));
+    popup = ratingPopup();
+    ASSERT_NE(popup, nullptr);
 
     // 4.5 stars are sent as 4. An answer other than 200 keeps the popup open.
     const int cell = StarRating::starSize + 2 * StarRating::starPadding;

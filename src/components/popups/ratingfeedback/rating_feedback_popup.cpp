@@ -142,26 +142,36 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     // One request at a time: a second press while the first is on its way would rate twice.
     if (send)
         send->setEnabled(false);
-    bool done = false;
+    enum class Outcome { Created, OtherStatus, Failed };
+    Outcome outcome = Outcome::Failed;
     try {
         RemoteDataSourceImpl remote;
         const auto answer = co_await remote.postTopicRating(request, authorization);
-        done = answer.response.statusCode == 200;
-        if (!done)
+        outcome = answer.response.statusCode == 200 ? Outcome::Created : Outcome::OtherStatus;
+        if (outcome == Outcome::OtherStatus)
             qDebug() << "Rating answered with status" << answer.response.statusCode;
     } catch (const std::exception& e) {
         qDebug() << "Rating failed:" << e.what();
     }
     if (send)
         send->setEnabled(true);
-    if (!window)
-        co_return;
-    if (done) {
+    switch (outcome) {
+    case Outcome::Created:
         if (context)
             closeOverlay(context);
-        showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
-    } else if (context) {
-        showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
+        if (window)
+            showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
+        break;
+    case Outcome::OtherStatus:
+        // The rating was answered but not taken: the popup stays so the student can send it again.
+        if (context && window)
+            showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
+        break;
+    case Outcome::Failed:
+        // The rating is optional: a failed send closes the popup quietly (the failure is in the log).
+        if (context)
+            closeOverlay(context);
+        break;
     }
 }
 

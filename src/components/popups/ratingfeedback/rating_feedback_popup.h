@@ -39,8 +39,9 @@ private:
 };
 
 // Posts the popup's rating (whole stars: 4.5 is sent as 4) and feedback for its topic. Status 200 closes
-// the popup and says "Feedback created successfully"; any other answer or a failed call says "Some issue,
-// please try again" and keeps the popup open, so nothing the user chose is lost. `context` is the popup.
+// the popup and says "Feedback created successfully"; another 2xx status says "Some issue, please try
+// again" and keeps the popup open; a failed call (no answer, an error status, an unreadable answer) closes
+// it without a toast and only logs the failure. `context` is the popup.
 QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context);
 
 // Shows the rating popup for `topicId` as a dialog over whatever the application navigator shows; false

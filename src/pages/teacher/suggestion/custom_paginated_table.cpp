@@ -158,6 +158,11 @@ QList<QWidget*> CustomPaginatedTable::rows() const {
     return shown;
 }
 
+void CustomPaginatedTable::setIndex(int index) {
+    m_index = qMax(index, 0);
+    updatePager();
+}
+
 void CustomPaginatedTable::setTotalPages(qint64 totalPages) {
     m_totalPages = totalPages;
     updatePager();

@@ -45,6 +45,8 @@ public:
     void setTotalPages(qint64 totalPages);
 
     int index() const { return m_index; }
+    // Puts the pager on page `index` + 1 (at least the first); the rows are left as they are.
+    void setIndex(int index);
     int rowCount() const { return m_rows.size(); }
     // The row widgets, in order (each a horizontal row of its cells).
     QList<QWidget*> rows() const;

@@ -16,6 +16,16 @@ namespace {
 
 constexpr char latestFetchKey[] = "latestSuggestionFetch";
 
+// A fetch that brought no page leaves the rows of the page shown (the store's page minus one); the pager,
+// which moved when its button was pressed, goes back to that page so that its label matches the rows.
+void pagerBackToShownPage(QWidget* context, const SuggestionStore& store) {
+    auto* table = qobject_cast<CustomPaginatedTable*>(context);
+    if (!table)
+        table = context->findChild<CustomPaginatedTable*>();
+    if (table)
+        table->setIndex(int(store.state().page - 2));
+}
+
 } // namespace
 
 DataTableExampleApp::DataTableExampleApp(SuggestionStore& store, QWidget* parent) : QWidget(parent) {
@@ -110,6 +120,8 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
             co_return;
         if (answer.response.statusCode != 200) {
             qDebug() << "Suggestions answered with status" << answer.response.statusCode;
+            if (context)
+                pagerBackToShownPage(context, *store);
             co_return;
         }
         store->dispatch(suggestion::UpdateFeedbackData{answer.data.totalPages});
@@ -117,6 +129,8 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
         store->dispatch(suggestion::UpdateData{answer.data.data});
     } catch (const std::exception& e) {
         qDebug() << "Suggestions failed:" << e.what();
+        if (context && store && store->property(latestFetchKey).toLongLong() == ticket)
+            pagerBackToShownPage(context, *store);
     }
 }
 
