@@ -39,8 +39,8 @@
 
 namespace {
 
-using socketio::Json;
 using simulator::Connections;
+using socketio::Json;
 
 constexpr int waitMs = 5000;
 
@@ -98,13 +98,14 @@ protected:
         mainsocket::joinRoomHandler(app->store(), lecture.roomId, preview);
         ASSERT_TRUE(joined.wait(waitMs));
         QCoreApplication::processEvents();
-        screen = app->navigator().top() ? app->navigator().top()->findChild<LiveClassDesktopScreen*>() : nullptr;
+        screen =
+            app->navigator().top() ? app->navigator().top()->findChild<LiveClassDesktopScreen*>() : nullptr;
         ASSERT_NE(screen, nullptr);
         if (asTeacher)
             otherJoins();
         // Both sides are in: the application's lists show the other side.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.size() >= 2; },
-                                    waitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app->store().state().peersWidgetAppState.allPeers.size() >= 2; }, waitMs));
     }
 
     void closeClass() {
@@ -120,7 +121,8 @@ protected:
         const QString token = teacher ? world.studentToken : world.teacherToken;
         other = simulator::connectParticipant(token);
         ASSERT_NE(other, nullptr);
-        for (const char* event : {"chat_msg_from_server", "END_MEET_FROM_SERVER", "upload_file_from_server"}) {
+        for (const char* event :
+             {"chat_msg_from_server", "END_MEET_FROM_SERVER", "upload_file_from_server"}) {
             other->on(QString::fromLatin1(event), [this, event](const Json& arguments, const socketio::Ack&) {
                 otherReceived.push_back({event, arguments.empty() ? Json() : arguments.at(0)});
             });
@@ -159,10 +161,13 @@ protected:
         auto* frame = qobject_cast<MainScaffold*>(app->navigator().top());
         return app->navigator().depth() == 1 && frame && qobject_cast<HomeScreen*>(frame->content());
     }
-    bool inClass() const { return screen && app->navigator().top() && app->navigator().top()->isAncestorOf(screen); }
+    bool inClass() const {
+        return screen && app->navigator().top() && app->navigator().top()->isAncestorOf(screen);
+    }
 
     QToolButton* tab(const char* name) const {
-        for (auto* button : screen->chatSection()->leftPart()->findChildren<QToolButton*>(QStringLiteral("liveTab"))) {
+        for (auto* button :
+             screen->chatSection()->leftPart()->findChildren<QToolButton*>(QStringLiteral("liveTab"))) {
             if (button->accessibleName() == QLatin1String(name))
                 return button;
         }
@@ -221,8 +226,12 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
         std::function<int(const Connections&)> fault;
         int noticeWithinMs;
     };
-    const auto abrupt = [](const Connections& who) { return simulator::dropConnections(who, simulator::Drop::Abrupt); };
-    const auto clean = [](const Connections& who) { return simulator::dropConnections(who, simulator::Drop::Clean); };
+    const auto abrupt = [](const Connections& who) {
+        return simulator::dropConnections(who, simulator::Drop::Abrupt);
+    };
+    const auto clean = [](const Connections& who) {
+        return simulator::dropConnections(who, simulator::Drop::Clean);
+    };
     // A silent server is noticed by the client's own heartbeat check, within one ping interval and timeout
     // (plus scheduling slack).
     const int heartbeatMs = engine.pingIntervalMs + engine.pingTimeoutMs + 1000;
@@ -241,10 +250,12 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
         const ClassLists before = listsOf(app->store().state());
         ASSERT_EQ(row.fault(Connections::user(userId)), 1) << row.what;
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(mainsocket::connectionLostText); }, row.noticeWithinMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return toastShown(mainsocket::connectionLostText); }, row.noticeWithinMs))
             << row.what;
         EXPECT_FALSE(mainsocket::isConnected()) << row.what;
-        EXPECT_EQ(listsOf(app->store().state()), before) << row.what << ": a lost connection changes no state";
+        EXPECT_EQ(listsOf(app->store().state()), before)
+            << row.what << ": a lost connection changes no state";
         EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded) << row.what;
         EXPECT_TRUE(inClass()) << row.what << ": the screen stays";
         expectUsable(row.what);
@@ -273,13 +284,18 @@ TEST_F(LiveClassFaultsTest, FramesThatDoNotDecodeOrDoNotFitAreDroppedAndTheClass
     const std::vector<Row> rows = {
         // Payloads of the wrong shape in well-formed events.
         {"chat without its text", toRoom("chat_msg_from_server", {{"peerDetails", {{"id", "17"}}}})},
-        {"chat whose sender is not an object", toRoom("chat_msg_from_server", {{"msg", "hi"}, {"peerDetails", "17"}})},
-        {"question whose text is a number", toRoom("question_msg_sent_from_server", {{"questionMsg", 7}, {"peerDetails", Json::object()}})},
+        {"chat whose sender is not an object",
+         toRoom("chat_msg_from_server", {{"msg", "hi"}, {"peerDetails", "17"}})},
+        {"question whose text is a number",
+         toRoom("question_msg_sent_from_server", {{"questionMsg", 7}, {"peerDetails", Json::object()}})},
         {"a peer that is not an object", toRoom("new_peer_joined", {{"peer", "someone"}})},
         {"a leaver that is a list", toRoom("peer_leave", {{"peerLeaved", Json::array()}})},
-        {"a poll whose answers are not texts", toRoom("question_sent_from_server", {{"data", {{"correctAnswers", {1, 2}}}}})},
-        {"a leaderboard that is not a list", toRoom("leaderboard_from_server", {{"leaderBoard", {{"a", 1}}}})},
-        {"shared files that are not a list", toRoom("upload_file_from_server", {{"success", true}, {"data", {{"files", "x"}}}})},
+        {"a poll whose answers are not texts",
+         toRoom("question_sent_from_server", {{"data", {{"correctAnswers", {1, 2}}}}})},
+        {"a leaderboard that is not a list",
+         toRoom("leaderboard_from_server", {{"leaderBoard", {{"a", 1}}}})},
+        {"shared files that are not a list",
+         toRoom("upload_file_from_server", {{"success", true}, {"data", {{"files", "x"}}}})},
         // Frames that do not decode.
         {"broken JSON", toUser({Frame::text(R"(42["chat_msg_from_server",{"msg":"half)")})},
         {"an unknown Engine.IO packet", toUser({Frame::text("9hello")})},
@@ -287,13 +303,18 @@ TEST_F(LiveClassFaultsTest, FramesThatDoNotDecodeOrDoNotFitAreDroppedAndTheClass
         {"an attachment with no packet", toUser({Frame::bytes("stray bytes")})},
         // Binary events whose attachments do not add up.
         {"attachments that never come",
-         toUser({Frame::text(R"(451-["chat_msg_from_server",{"msg":{"_placeholder":true,"num":0},"peerDetails":{}}])")})},
+         toUser({Frame::text(
+             R"(451-["chat_msg_from_server",{"msg":{"_placeholder":true,"num":0},"peerDetails":{}}])")})},
         {"fewer attachments than announced",
-         toUser({Frame::text(R"(452-["upload_file_from_server",{"success":true,"data":{"files":[{"key":{"_placeholder":true,"num":0}},{"key":{"_placeholder":true,"num":1}}]}}])"),
-                 Frame::bytes("one")})},
+         toUser(
+             {Frame::text(
+                  R"(452-["upload_file_from_server",{"success":true,"data":{"files":[{"key":{"_placeholder":true,"num":0}},{"key":{"_placeholder":true,"num":1}}]}}])"),
+              Frame::bytes("one")})},
         {"more attachments than announced",
-         toUser({Frame::text(R"(451-["chat_msg_from_server",{"msg":{"_placeholder":true,"num":0},"peerDetails":{}}])"),
-                 Frame::bytes("first"), Frame::bytes("second")})},
+         toUser(
+             {Frame::text(
+                  R"(451-["chat_msg_from_server",{"msg":{"_placeholder":true,"num":0},"peerDetails":{}}])"),
+              Frame::bytes("first"), Frame::bytes("second")})},
     };
     int said = 0;
     for (const Row& row : rows) {
@@ -327,7 +348,8 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
         {"the server keeps quiet",
          [this] {
              fakePlatform().advance(mainsocket::endMeetAcknowledgementWaitMs - 1);
-             EXPECT_TRUE(app->store().state().chatWidgetAppState.isClassEnded) << "not before the wait is over";
+             EXPECT_TRUE(app->store().state().chatWidgetAppState.isClassEnded)
+                 << "not before the wait is over";
              EXPECT_FALSE(toastShown(mainsocket::endNotAnsweredText));
              fakePlatform().advance(1);
          },
@@ -345,7 +367,8 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
             return;
         simulator::withholdAcknowledgement("END_MEET_TO_SERVER", 1);
         pressLeaveOrEnd();
-        EXPECT_TRUE(app->store().state().chatWidgetAppState.isClassEnded) << row.what << ": waiting for the server";
+        EXPECT_TRUE(app->store().state().chatWidgetAppState.isClassEnded)
+            << row.what << ": waiting for the server";
         ASSERT_TRUE(QTest::qWaitFor([] { return simulator::withheldEvents().size() == 1; }, waitMs))
             << row.what << ": the server got the end";
         row.meanwhile();
@@ -363,7 +386,8 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
         pressLeaveOrEnd();
         ASSERT_TRUE(QTest::qWaitFor([&] { return isHomeAlone(); }, waitMs)) << row.what;
         if (row.stillConnected) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return otherCount("END_MEET_FROM_SERVER") == 1; }, waitMs)) << row.what;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return otherCount("END_MEET_FROM_SERVER") == 1; }, waitMs))
+                << row.what;
             EXPECT_TRUE(app->findChildren<Toast*>().isEmpty()) << row.what;
         } else {
             EXPECT_TRUE(toastShown(mainsocket::endWithoutConnectionText)) << row.what;
@@ -385,11 +409,12 @@ TEST_F(LiveClassFaultsTest, AFileOverTheHandshakesLimitIsRefusedBeforeSendingAnd
     struct Row {
         const char* what;
         qint64 size;
-        bool sent;      // reaches the server, which refuses it by its own, smaller, file limit
-        QString toast;  // error toast that starts with this
+        bool sent;     // reaches the server, which refuses it by its own, smaller, file limit
+        QString toast; // error toast that starts with this
     };
     const std::vector<Row> rows = {
-        {"one byte over the connection's limit", limit + 1, false, QStringLiteral("Could not share the file: ")},
+        {"one byte over the connection's limit", limit + 1, false,
+         QStringLiteral("Could not share the file: ")},
         {"exactly the connection's limit", limit, true, QStringLiteral("big.pdf is larger than ")},
     };
     int said = 0;
@@ -415,8 +440,10 @@ TEST_F(LiveClassFaultsTest, AFileOverTheHandshakesLimitIsRefusedBeforeSendingAnd
             }
             return false;
         };
-        ASSERT_TRUE(QTest::qWaitFor(refused, waitMs)) << row.what << ": " << toasts(ToastKind::error).join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(plus->menu() != nullptr, !row.sent) << row.what << ": a file refused before sending keeps the menu";
+        ASSERT_TRUE(QTest::qWaitFor(refused, waitMs))
+            << row.what << ": " << toasts(ToastKind::error).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(plus->menu() != nullptr, !row.sent)
+            << row.what << ": a file refused before sending keeps the menu";
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty()) << row.what;
         EXPECT_TRUE(mainsocket::isConnected()) << row.what << ": the connection stays up";
 
@@ -424,7 +451,8 @@ TEST_F(LiveClassFaultsTest, AFileOverTheHandshakesLimitIsRefusedBeforeSendingAnd
         const QString marker = QStringLiteral("after %1").arg(++said);
         ASSERT_TRUE(otherSays(marker)) << row.what;
         mainsocket::sendChatMessage(marker);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return otherCount("chat_msg_from_server") == said; }, waitMs)) << row.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return otherCount("chat_msg_from_server") == said; }, waitMs))
+            << row.what;
         EXPECT_EQ(otherCount("upload_file_from_server"), 0) << row.what;
         EXPECT_EQ(app->store().state().previewDataAppState.previewDataFiles, before.files) << row.what;
         if (plus->menu())

@@ -183,13 +183,15 @@ nlohmann::json faultCall(const char* path, const Connections& who, nlohmann::jso
                       : who.by == Connections::By::UserId ? "userId"
                                                           : "roomId";
     body[key] = who.id.toStdString();
-    return nlohmann::json::parse(controlCall("POST", path, QByteArray::fromStdString(body.dump())).toStdString());
+    return nlohmann::json::parse(
+        controlCall("POST", path, QByteArray::fromStdString(body.dump())).toStdString());
 }
 
 } // namespace
 
 int dropConnections(const Connections& who, Drop how) {
-    const auto answer = faultCall("/__control/live/drop", who, {{"mode", how == Drop::Abrupt ? "abrupt" : "clean"}});
+    const auto answer =
+        faultCall("/__control/live/drop", who, {{"mode", how == Drop::Abrupt ? "abrupt" : "clean"}});
     return answer.value("dropped", 0);
 }
 

@@ -174,15 +174,16 @@ void _setupEventListeners(AppStore& store, QString roomId) {
         if (target)
             socketConnectionHandler(*target, roomId);
     });
-    QObject::connect(socket, &socketio::Client::disconnected, socket, [target, socket](const QString& reason) {
-        qDebug() << "Disconnected from socket";
-        // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave the class is
-        // already behind the user.
-        const auto& c = connection();
-        if (!target || reason == QLatin1String("io client disconnect") || c.socket != socket || c.leaving)
-            return;
-        onConnectionLost(*target);
-    });
+    QObject::connect(
+        socket, &socketio::Client::disconnected, socket, [target, socket](const QString& reason) {
+            qDebug() << "Disconnected from socket";
+            // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave the class is
+            // already behind the user.
+            const auto& c = connection();
+            if (!target || reason == QLatin1String("io client disconnect") || c.socket != socket || c.leaving)
+                return;
+            onConnectionLost(*target);
+        });
 
     for (const LiveEvent& event : storeEvents())
         listen(event.name, event.handle);

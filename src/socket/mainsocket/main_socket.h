@@ -40,8 +40,10 @@ inline constexpr int endMeetAcknowledgementWaitMs = 10000;
 
 // Texts shown when the connection fails under the class.
 inline constexpr char connectionLostText[] = "Connection to the class was lost";
-inline constexpr char endNotAnsweredText[] = "The server did not answer. The class has not ended, please try again";
-inline constexpr char endWithoutConnectionText[] = "The class could not be ended: the connection to the class was lost";
+inline constexpr char endNotAnsweredText[] =
+    "The server did not answer. The class has not ended, please try again";
+inline constexpr char endWithoutConnectionText[] =
+    "The class could not be ended: the connection to the class was lost";
 
 // Closes any previous socket and, when `token` is not empty, opens a new one for the room.
 void initializeSocketConnections(AppStore& store, QString roomId, QString token);

@@ -237,8 +237,8 @@ void Client::onTextMessage(const QString& message) {
         break;
     case EngineType::Message:
         if (m_decoder.awaitingAttachments()) {
-            // Attachments never come between a binary packet's header and its last attachment: this one
-            // is incomplete and cannot be completed.
+            // Nothing comes between a binary packet's header and its attachments, so this one stopped
+            // short and can never be completed.
             m_decoder.reset();
             refuse("a binary packet whose attachments did not all come");
             if (m_state != State::Connected)

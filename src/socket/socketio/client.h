@@ -19,9 +19,9 @@
 // - Sending checks the limits first: at most `maxAttachments` attachments and no websocket message larger
 //   than the server's maxPayload. A refused emit returns an EmitError and sends nothing; the connection
 //   stays up.
-// - A frame that breaks the protocol is dropped, nothing of it dispatched: once connected, the connection goes
-//   on with the next frame (a binary packet whose attachments stop short is dropped when the next text
-//   message comes); during the handshake it closes the connection with the reason "parse error".
+// - A frame that breaks the protocol is dropped, nothing of it dispatched: once connected, the connection
+//   goes on with the next frame (a binary packet whose attachments stop short is dropped when the next
+//   text message comes); during the handshake it closes the connection with the reason "parse error".
 // (Member names: `emit` is a Qt keyword, hence emitEvent; connect()/disconnect() hide QObject's within this
 // class, so use QObject::connect with it.)
 
