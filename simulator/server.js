@@ -5,6 +5,8 @@
 //   --port-file PATH     once listening, writes the port number to PATH (for test fixtures)
 //   --ingest-delay-ms N  how long a new solo class room waits for its stream address and key (default 5000)
 //   --bots               demo participants (the mentor and three students) fill the ongoing class
+// Environment: VESK_SIM_PING_INTERVAL_MS and VESK_SIM_PING_TIMEOUT_MS set the live class server's Engine.IO
+// heartbeat (default 25000 and 20000), so tests can notice a silent server within seconds.
 
 const fs = require('fs');
 const path = require('path');
@@ -34,6 +36,14 @@ function parseArgs(argv) {
   return options;
 }
 
+/** A positive whole number of milliseconds from the environment, or `fallback` when the variable is unset. */
+function envMilliseconds(name, fallback) {
+  const text = process.env[name];
+  if (text === undefined || text === '') return fallback;
+  if (!/^\d+$/.test(text) || Number(text) < 1) throw new Error(`${name} must be a positive whole number of milliseconds`);
+  return Number(text);
+}
+
 async function main() {
   let options;
   try {
@@ -47,7 +57,17 @@ async function main() {
     return;
   }
 
-  const sim = createSimulator({ ingestDelayMs: options.ingestDelayMs, bots: options.bots });
+  let heartbeat;
+  try {
+    heartbeat = {
+      pingIntervalMs: envMilliseconds('VESK_SIM_PING_INTERVAL_MS', 25000),
+      pingTimeoutMs: envMilliseconds('VESK_SIM_PING_TIMEOUT_MS', 20000),
+    };
+  } catch (err) {
+    console.error(`simulator: ${err.message}`);
+    process.exit(2);
+  }
+  const sim = createSimulator({ ingestDelayMs: options.ingestDelayMs, bots: options.bots, ...heartbeat });
   let port;
   try {
     port = await sim.listen(options.port);
@@ -69,7 +89,7 @@ async function main() {
   console.log(`  video service     ${base}/video`);
   console.log(`  exam portal       ${base}/exam`);
   console.log(`  public website    ${base}/website/`);
-  console.log(`  control API       ${base}/__control/requests | reset | override | sign-in | rooms | stream-status`);
+  console.log(`  control API       ${base}/__control/requests | reset | override | sign-in | rooms | stream-status | emit | live/...`);
   if (options.bots) console.log('  demo participants are in the ongoing class (--bots)');
   console.log('Development credentials:');
   console.log(`  application secret   ${APPLICATION_SECRET}`);

@@ -29,7 +29,8 @@ const HOST = '127.0.0.1';
 // Socket.IO handler modules, each a function (io, context).
 const REALTIME = [liveClassServer, liveClassBots];
 
-function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = false } = {}) {
+function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = false, pingIntervalMs = 25000,
+  pingTimeoutMs = 20000 } = {}) {
   const store = new Store({ ingestDelayMs });
   const onReset = [];
   const onClose = [];
@@ -75,7 +76,9 @@ function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = fal
 
   const server = http.createServer(app);
   // Documents shared during a class travel as binary attachments, so messages may be large.
-  const io = new Server(server, { serveClient: false, maxHttpBufferSize: MAX_SOCKET_MESSAGE });
+  // The heartbeat is Engine.IO's (25 s and 20 s by default); tests shorten it to notice a silent server soon.
+  const io = new Server(server, { serveClient: false, maxHttpBufferSize: MAX_SOCKET_MESSAGE,
+    pingInterval: pingIntervalMs, pingTimeout: pingTimeoutMs });
   const context = { store, onReset, onClose, control: controlExtensions, bots };
   for (const register of realtime) register(io, context);
 

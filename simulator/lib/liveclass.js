@@ -105,6 +105,8 @@ class LiveClassServer {
     this.store = store;
     this.rooms = new Map();
     this.bots = null; // set by the bot module when bots are on
+    this.withheld = new Map(); // event -> acknowledgements still to withhold (Infinity: until reset)
+    this.heldBack = []; // the events received whose acknowledgement was withheld, oldest first
   }
 
   room(roomId) {
@@ -448,6 +450,7 @@ class LiveClassServer {
     // Every handler is guarded: a malformed payload must never take the server down.
     const on = (event, handler) => socket.on(event, (...args) => {
       const { payload, ack } = splitArgs(args);
+      if (this.withholdAck(event, socket, payload)) return;
       try {
         handler(payload, ack || (() => {}));
       } catch (err) {
@@ -553,6 +556,86 @@ class LiveClassServer {
     return sockets.length;
   }
 
+  // ---- faults (control): ways to misbehave on the socket, for tests
+
+  /**
+   * The connected sockets `who` names: {"socketId"}, {"userId"} (every connection of that user) or
+   * {"roomId"} (everyone in or previewing the room).
+   */
+  sockets(who) {
+    if (!isObject(who)) return [];
+    const all = [...this.io.of('/').sockets.values()];
+    if (typeof who.socketId === 'string') return all.filter((s) => s.id === who.socketId);
+    if (typeof who.userId === 'string' || isWhole(who.userId)) {
+      return all.filter((s) => s.data.user && s.data.user.id === String(who.userId));
+    }
+    if (typeof who.roomId === 'string') {
+      const room = this.rooms.get(who.roomId);
+      if (!room) return [];
+      return [...new Set([...room.list().map((m) => m.socket).filter(Boolean), ...room.watchers.values()])];
+    }
+    return [];
+  }
+
+  /**
+   * Ends connections mid-class. "abrupt": the TCP connection is torn down with no goodbye (no Socket.IO
+   * disconnect, no websocket close frame); "clean": the server's disconnect packet, then a normal close.
+   * The rest of the room hears `peer_leave` either way.
+   */
+  drop(sockets, mode) {
+    for (const socket of sockets) {
+      if (mode === 'clean') socket.disconnect(true);
+      else socket.conn.transport.socket.terminate();
+    }
+    return sockets.length;
+  }
+
+  /**
+   * The server stops pinging these connections while their transport stays open, and stops expecting
+   * their answers: only the client's own heartbeat check can notice.
+   */
+  silence(sockets) {
+    for (const socket of sockets) {
+      const { conn } = socket;
+      clearTimeout(conn.pingIntervalTimer);
+      clearTimeout(conn.pingTimeoutTimer);
+      conn.pingIntervalTimer = null;
+      conn.pingTimeoutTimer = null;
+      conn.schedulePing = () => {};
+      conn.resetPingTimeout = () => {};
+    }
+    return sockets.length;
+  }
+
+  /**
+   * Writes websocket frames as they are, bypassing both protocol layers: {"text": <frame>} or
+   * {"binary": <base64>}. Lets tests send what does not decode or does not add up.
+   */
+  sendFrames(sockets, frames) {
+    for (const socket of sockets) {
+      const ws = socket.conn.transport.socket;
+      for (const frame of frames) {
+        if (typeof frame.text === 'string') ws.send(frame.text);
+        else ws.send(Buffer.from(frame.binary, 'base64'), { binary: true });
+      }
+    }
+    return sockets.length;
+  }
+
+  /** From now on the next `times` (0: every) `event` received is kept and never answered nor acted on. */
+  withholdAcks(event, times) {
+    this.withheld.set(event, times > 0 ? times : Infinity);
+  }
+
+  withholdAck(event, socket, payload) {
+    const left = this.withheld.get(event);
+    if (!left) return false;
+    if (left !== Infinity) this.withheld.set(event, left - 1);
+    this.heldBack.push({ event, socketId: socket.id, userId: socket.data.user ? socket.data.user.id : null,
+      payload: payload === undefined ? null : payload });
+    return true;
+  }
+
   /** Who is where, for tests and for looking around. */
   snapshot() {
     const rooms = [];
@@ -575,6 +658,8 @@ class LiveClassServer {
   reset() {
     for (const room of this.rooms.values()) if (room.poll) clearTimeout(room.poll.timer);
     this.rooms.clear();
+    this.withheld.clear();
+    this.heldBack = [];
     this.io.disconnectSockets(true);
   }
 }
@@ -597,6 +682,47 @@ function controlRoutes(server) {
       return res.status(400).json({ error: 'an emit needs "roomId" and a non-empty "event"' });
     }
     return res.json({ ok: true, delivered: server.emitRaw(roomId, event, payload) });
+  });
+
+  // Faults. Each names its sockets with "socketId", "userId" or "roomId" and answers how many it reached.
+  const targetsOf = (req, res) => {
+    if (!isObject(req.body) || !['socketId', 'userId', 'roomId'].some((k) => req.body[k] !== undefined)) {
+      res.status(400).json({ error: 'name the connections with "socketId", "userId" or "roomId"' });
+      return null;
+    }
+    return server.sockets(req.body);
+  };
+  r.post('/live/drop', (req, res) => {
+    const mode = isObject(req.body) ? req.body.mode : undefined;
+    if (mode !== 'abrupt' && mode !== 'clean') return res.status(400).json({ error: '"mode" must be "abrupt" or "clean"' });
+    const sockets = targetsOf(req, res);
+    return sockets && res.json({ ok: true, dropped: server.drop(sockets, mode) });
+  });
+  r.post('/live/silence', (req, res) => {
+    const sockets = targetsOf(req, res);
+    return sockets && res.json({ ok: true, silenced: server.silence(sockets) });
+  });
+  r.post('/live/frames', (req, res) => {
+    const frames = isObject(req.body) ? req.body.frames : undefined;
+    const valid = (f) => isObject(f) && (typeof f.text === 'string' || typeof f.binary === 'string');
+    if (!Array.isArray(frames) || !frames.length || !frames.every(valid)) {
+      return res.status(400).json({ error: '"frames" must be a list of {"text": ..} or {"binary": base64}' });
+    }
+    const sockets = targetsOf(req, res);
+    return sockets && res.json({ ok: true, delivered: server.sendFrames(sockets, frames) });
+  });
+  r.post('/live/withhold-ack', (req, res) => {
+    const { event, times = 0 } = isObject(req.body) ? req.body : {};
+    if (!nonEmptyText(event) || !isWhole(times) || times < 0) {
+      return res.status(400).json({ error: 'a withheld acknowledgement needs an "event" and whole "times"' });
+    }
+    server.withholdAcks(event, times);
+    return res.json({ ok: true, event, times });
+  });
+  r.get('/live/withheld', (req, res) => res.json({ events: server.heldBack }));
+  r.get('/live/engine', (req, res) => {
+    const { pingInterval, pingTimeout, maxHttpBufferSize } = server.io.engine.opts;
+    res.json({ pingInterval, pingTimeout, maxPayload: maxHttpBufferSize });
   });
   return r;
 }

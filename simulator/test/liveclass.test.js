@@ -425,3 +425,106 @@ test('with bots on, a student alone finds the mentor and classmates, their chat 
     await lively.close();
   }
 });
+
+// ---- faults the control API can cause on the socket
+
+const control = (urlPath, json) => call('POST', `/__control${urlPath}`, { json });
+const disconnected = (socket) => bounded(new Promise((resolve) => socket.once('disconnect', resolve)), 'disconnect');
+
+test('a connection dropped abruptly or cleanly mid-class leaves the room', async () => {
+  const teacher = await joined('teacher@vesk.test');
+  const rows = [
+    { mode: 'abrupt', who: () => ({ userId: '1043' }), reason: 'transport close' },
+    { mode: 'clean', who: (s) => ({ socketId: s.id }), reason: 'io server disconnect' },
+  ];
+  for (const row of rows) {
+    const student = await joined('student@vesk.test');
+    const left = next(teacher.socket, 'peer_leave');
+    const gone = disconnected(student.socket);
+    const answer = await control('/live/drop', { mode: row.mode, ...row.who(student.socket) });
+    assert.deepEqual(answer.body, { ok: true, dropped: 1 }, row.mode);
+    assert.equal(await gone, row.reason, row.mode);
+    assert.equal((await left).peerLeaved.id, '1043', row.mode);
+    assert.ok(teacher.socket.connected, `${row.mode}: only the named connection is dropped`);
+  }
+  assert.deepEqual((await control('/live/drop', { mode: 'clean', userId: '999999' })).body, { ok: true, dropped: 0 });
+  for (const bad of [{ mode: 'gently', userId: '17' }, { mode: 'clean' }, { mode: 'abrupt', room: ONGOING }]) {
+    assert.equal((await control('/live/drop', bad)).status, 400, JSON.stringify(bad));
+  }
+  assert.ok(teacher.socket.connected);
+});
+
+test('a silenced connection stays open but hears no ping, so the client gives up on its own', async () => {
+  const quick = createSimulator({ pingIntervalMs: 200, pingTimeoutMs: 300 });
+  const port = await quick.listen(0);
+  try {
+    const quickBase = `http://127.0.0.1:${port}`;
+    const engine = await (await fetch(`${quickBase}/__control/live/engine`)).json();
+    assert.deepEqual(engine, { pingInterval: 200, pingTimeout: 300, maxPayload: 25 * 1024 * 1024 });
+    const token = quick.store.openSession(quick.store.userByEmail('student@vesk.test'));
+    const connectTo = () => {
+      const socket = io(quickBase, { transports: ['websocket'], forceNew: true, reconnection: false, auth: { secret_token: token } });
+      open.push(socket);
+      return bounded(new Promise((resolve) => socket.once('connect', () => resolve(socket))), 'connection');
+    };
+    const silent = await connectTo();
+    const chatty = await connectTo();
+    const pings = [];
+    chatty.io.engine.on('ping', () => pings.push(Date.now()));
+    const answer = await fetch(`${quickBase}/__control/live/silence`, { method: 'POST', headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ socketId: silent.id }) });
+    assert.deepEqual(await answer.json(), { ok: true, silenced: 1 });
+    const silentPings = [];
+    silent.io.engine.on('ping', () => silentPings.push(Date.now()));
+    assert.equal(await disconnected(silent), 'ping timeout');
+    assert.deepEqual(silentPings, [], 'no ping after silencing');
+    assert.ok(pings.length >= 1, 'the other connection is still pinged');
+    assert.ok(chatty.connected);
+  } finally {
+    await quick.close();
+  }
+});
+
+test('raw frames reach the named sockets exactly as given', async () => {
+  const teacher = await joined('teacher@vesk.test');
+  const student = await joined('student@vesk.test');
+  // Well-formed frames written by hand: a text event, then a binary event and its attachment.
+  const text = next(student.socket, 'raw_text');
+  const bin = next(student.socket, 'raw_binary');
+  const sent = await control('/live/frames', { userId: '1043', frames: [
+    { text: '42["raw_text",{"n":1}]' },
+    { text: '451-["raw_binary",{"_placeholder":true,"num":0}]' },
+    { binary: Buffer.from([0, 1, 2, 255]).toString('base64') },
+  ] });
+  assert.deepEqual(sent.body, { ok: true, delivered: 1 });
+  assert.deepEqual(await text, { n: 1 });
+  assert.deepEqual([...(await bin)], [0, 1, 2, 255]);
+  // A frame that does not decode reaches the client as it is: the official client gives up on it.
+  const gone = disconnected(student.socket);
+  await control('/live/frames', { roomId: ONGOING, frames: [{ text: '42["raw_text"' }] });
+  assert.equal(await gone, 'parse error');
+  assert.equal(received(teacher.socket, 'raw_text').length, 0, 'only the named sockets get frames');
+  for (const bad of [{ userId: '17' }, { userId: '17', frames: [] }, { userId: '17', frames: [{ text: 4 }] }, { frames: [{ text: '3' }] }]) {
+    assert.equal((await control('/live/frames', bad)).status, 400, JSON.stringify(bad));
+  }
+});
+
+test('a withheld acknowledgement: the event is received and neither answered nor acted on', async () => {
+  const teacher = await joined('teacher@vesk.test');
+  const student = await joined('student@vesk.test');
+  assert.deepEqual((await control('/live/withhold-ack', { event: 'END_MEET_TO_SERVER', times: 1 })).body,
+    { ok: true, event: 'END_MEET_TO_SERVER', times: 1 });
+  await assert.rejects(ack(teacher.socket, 'END_MEET_TO_SERVER', ''), /timed out/);
+  assert.deepEqual((await call('GET', '/__control/live/withheld')).body,
+    { events: [{ event: 'END_MEET_TO_SERVER', socketId: teacher.socket.id, userId: '17', payload: '' }] });
+  const [room] = (await call('GET', '/__control/rooms')).body.rooms;
+  assert.equal(room.classStatus, 'ONGOING', 'the class goes on');
+  assert.deepEqual(received(student.socket, 'END_MEET_FROM_SERVER'), []);
+  // Only once: the next one is answered and ends the class.
+  const ended = next(student.socket, 'END_MEET_FROM_SERVER');
+  assert.deepEqual(await ack(teacher.socket, 'END_MEET_TO_SERVER', ''), { success: true });
+  await ended;
+  assert.equal((await control('/live/withhold-ack', { event: '' })).status, 400);
+  await call('POST', '/__control/reset');
+  assert.deepEqual((await call('GET', '/__control/live/withheld')).body, { events: [] });
+});

@@ -10,7 +10,9 @@ case "$action" in
 start)
     mkdir -p "$dir"
     rm -f "$dir/port"
-    node "$top/simulator/server.js" --port 0 --port-file "$dir/port" >"$dir/log" 2>&1 &
+    # A short heartbeat, so a test of a silent server waits seconds, not the default 45.
+    VESK_SIM_PING_INTERVAL_MS=${VESK_SIM_PING_INTERVAL_MS:-2000} VESK_SIM_PING_TIMEOUT_MS=${VESK_SIM_PING_TIMEOUT_MS:-4000} \
+        node "$top/simulator/server.js" --port 0 --port-file "$dir/port" >"$dir/log" 2>&1 &
     echo $! >"$dir/pid"
     for _ in $(seq 200); do
         [ -s "$dir/port" ] && exit 0

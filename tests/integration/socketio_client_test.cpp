@@ -412,58 +412,64 @@ std::string hex(std::string_view content) {
     return QByteArray(content.data(), qsizetype(content.size())).toHex().toStdString();
 }
 
-TEST_F(SocketIoClientTest, MalformedFramesCloseTheConnectionWithoutDispatching) {
+TEST_F(SocketIoClientTest, MalformedFramesAreDroppedAndTheConnectionGoesOn) {
+    // Each row ends with a well-formed event: it must arrive, on the same connection, after whatever the
+    // malformed frames before it let through.
     struct Row {
         const char* what;
         OrderedJson frames; // {"text": ...} or {"binary": hex}, sent by the server right after accepting
         std::vector<Json> delivered;
-        QString reason; // empty: the connection stays up
     };
     const auto textFrame = [](const char* content) { return OrderedJson{{"text", content}}; };
     const auto binaryFrame = [](std::string_view content) { return OrderedJson{{"binary", hex(content)}}; };
     const OrderedJson after = textFrame(R"(42["evt","after"])");
-    const QString parseError = QStringLiteral("parse error");
+    const Json afterArguments = Json::array({"after"});
     const std::vector<Row> rows = {
-        {"broken JSON", {textFrame(R"(42["evt")"), after}, {}, parseError},
-        {"unknown Engine.IO type", {textFrame("9"), after}, {}, parseError},
-        {"unknown Socket.IO type", {textFrame(R"(49["evt"])"), after}, {}, parseError},
-        {"reserved event name", {textFrame(R"(42["disconnect"])"), after}, {}, parseError},
-        {"binary frame without a header", {binaryFrame(R"(42["evt","from binary"])"), after}, {}, parseError},
-        {"text where an attachment belongs",
+        {"broken JSON", {textFrame(R"(42["evt")"), after}, {afterArguments}},
+        {"unknown Engine.IO type", {textFrame("9"), after}, {afterArguments}},
+        {"empty frame", {textFrame(""), after}, {afterArguments}},
+        {"unknown Socket.IO type", {textFrame(R"(49["evt"])"), after}, {afterArguments}},
+        {"reserved event name", {textFrame(R"(42["disconnect"])"), after}, {afterArguments}},
+        {"repeated open packet",
+         {textFrame(R"(0{"sid":"x","pingInterval":25000,"pingTimeout":20000})"), after},
+         {afterArguments}},
+        {"binary frame without a header",
+         {binaryFrame(R"(42["evt","from binary"])"), after},
+         {afterArguments}},
+        {"attachments that never come",
          {textFrame(R"(451-["evt",{"_placeholder":true,"num":0}])"), after},
-         {},
-         parseError},
+         {afterArguments}},
+        {"fewer attachments than announced",
+         {textFrame(R"(452-["evt",{"_placeholder":true,"num":0},{"_placeholder":true,"num":1}])"),
+          binaryFrame("a"), after},
+         {afterArguments}},
+        {"an attachment too many",
+         {textFrame(R"(451-["evt",{"_placeholder":true,"num":0}])"), binaryFrame("a"), binaryFrame("b"),
+          after},
+         {Json::array({bytes("a")}), afterArguments}},
         {"attachment without a placeholder",
          {textFrame(R"(452-["evt",{"_placeholder":true,"num":0}])"), binaryFrame("a"), binaryFrame("b"),
           after},
-         {},
-         parseError},
+         {afterArguments}},
         {"placeholder without an attachment",
          {textFrame(R"(451-["evt",{"_placeholder":true,"num":3}])"), binaryFrame("a"), after},
-         {},
-         parseError},
+         {afterArguments}},
         {"an attachment that reads like a packet is still an attachment",
          {textFrame(R"(451-["evt",{"_placeholder":true,"num":0}])"), binaryFrame("2"), after},
-         {Json::array({bytes("2")}), Json::array({"after"})},
-         {}},
+         {Json::array({bytes("2")}), afterArguments}},
         {"other namespaces and unknown acknowledgements are ignored",
          {textFrame(R"(42/other,["evt","elsewhere"])"), textFrame(R"(43999["x"])"), after},
-         {Json::array({"after"})},
-         {}},
+         {afterArguments}},
     };
     for (const Row& row : rows) {
         auto client = scripted({{"mode", "frames"}, {"frames", row.frames}});
         Inbox events(*client, "evt");
         Watch watch(*client);
         client->connect();
-        if (row.reason.isEmpty()) {
-            ASSERT_TRUE(events.waitFor(row.delivered.size())) << row.what;
-            EXPECT_TRUE(client->connected()) << row.what;
-        } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.disconnected.isEmpty(); }, waitMs)) << row.what;
-            EXPECT_EQ(watch.disconnectReason(), row.reason) << row.what;
-        }
+        ASSERT_TRUE(events.waitFor(row.delivered.size())) << row.what;
         EXPECT_EQ(events.calls, row.delivered) << row.what;
+        EXPECT_TRUE(client->connected()) << row.what;
+        EXPECT_TRUE(watch.disconnected.isEmpty()) << row.what;
     }
 }
 

@@ -176,6 +176,55 @@ int emitToRoom(const QString& roomId, const char* event, const nlohmann::json& p
     return answer.value("delivered", 0);
 }
 
+namespace {
+
+nlohmann::json faultCall(const char* path, const Connections& who, nlohmann::json body) {
+    const char* key = who.by == Connections::By::SocketId ? "socketId"
+                      : who.by == Connections::By::UserId ? "userId"
+                                                          : "roomId";
+    body[key] = who.id.toStdString();
+    return nlohmann::json::parse(
+        controlCall("POST", path, QByteArray::fromStdString(body.dump())).toStdString());
+}
+
+} // namespace
+
+int dropConnections(const Connections& who, Drop how) {
+    const auto answer =
+        faultCall("/__control/live/drop", who, {{"mode", how == Drop::Abrupt ? "abrupt" : "clean"}});
+    return answer.value("dropped", 0);
+}
+
+int silenceHeartbeat(const Connections& who) {
+    return faultCall("/__control/live/silence", who, nlohmann::json::object()).value("silenced", 0);
+}
+
+int sendFrames(const Connections& who, const std::vector<Frame>& frames) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Frame& frame : frames) {
+        if (frame.binary)
+            list.push_back({{"binary", frame.data.toBase64().toStdString()}});
+        else
+            list.push_back({{"text", frame.data.toStdString()}});
+    }
+    return faultCall("/__control/live/frames", who, {{"frames", list}}).value("delivered", 0);
+}
+
+void withholdAcknowledgement(const char* event, int times) {
+    const nlohmann::json body = {{"event", event}, {"times", times}};
+    controlCall("POST", "/__control/live/withhold-ack", QByteArray::fromStdString(body.dump()));
+}
+
+nlohmann::json withheldEvents() {
+    return nlohmann::json::parse(controlCall("GET", "/__control/live/withheld").toStdString()).at("events");
+}
+
+EngineSettings engineSettings() {
+    const auto answer = nlohmann::json::parse(controlCall("GET", "/__control/live/engine").toStdString());
+    return {answer.at("pingInterval").get<int>(), answer.at("pingTimeout").get<int>(),
+            answer.at("maxPayload").get<qint64>()};
+}
+
 QString signIn(const QString& email, const QString& password) {
     const nlohmann::json body = {{"secret_key", settings().applicationSecret.toStdString()},
                                  {"email", email.toStdString()},

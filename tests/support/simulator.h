@@ -71,6 +71,51 @@ bool waitUntilAnswered(const QString& path, int timeoutMs = 5000);
 // sockets it reached.
 int emitToRoom(const QString& roomId, const char* event, const nlohmann::json& payload);
 
+// ---- Faults on the live class socket
+
+// The connections a fault is aimed at: one socket, every connection of a user, or everyone in or previewing
+// a room.
+struct Connections {
+    enum class By { SocketId, UserId, RoomId };
+    By by;
+    QString id;
+    static Connections socket(const QString& socketId) { return {By::SocketId, socketId}; }
+    static Connections user(const QString& userId) { return {By::UserId, userId}; }
+    static Connections room(const QString& roomId) { return {By::RoomId, roomId}; }
+};
+
+// How a connection is dropped: the TCP connection torn down with no goodbye, or the server's Socket.IO
+// disconnect packet and a normal close.
+enum class Drop { Abrupt, Clean };
+// Drops the connections mid-class; returns how many.
+int dropConnections(const Connections& who, Drop how);
+// The server stops pinging the connections while their transport stays open; returns how many.
+int silenceHeartbeat(const Connections& who);
+
+// A websocket frame written as it is, under Engine.IO and Socket.IO.
+struct Frame {
+    bool binary = false;
+    QByteArray data;
+    static Frame text(const char* content) { return {false, QByteArray(content)}; }
+    static Frame bytes(const QByteArray& content) { return {true, content}; }
+};
+// Writes the frames, in order, to the connections; returns how many connections got them.
+int sendFrames(const Connections& who, const std::vector<Frame>& frames);
+
+// The next `times` (0: every one until reset) `event`s the live class server receives are kept and never
+// acted on nor acknowledged.
+void withholdAcknowledgement(const char* event, int times = 0);
+// The events kept so far, oldest first: objects with "event", "socketId", "userId" and "payload".
+nlohmann::json withheldEvents();
+
+// The Engine.IO settings the live class server announces in its handshake.
+struct EngineSettings {
+    int pingIntervalMs = 0;
+    int pingTimeoutMs = 0;
+    qint64 maxPayload = 0;
+};
+EngineSettings engineSettings();
+
 // Signs in a seeded account and returns its session token.
 QString signIn(const QString& email, const QString& password);
 inline constexpr char studentEmail[] = "student@vesk.test";

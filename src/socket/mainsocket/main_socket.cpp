@@ -29,10 +29,18 @@ struct PendingLeave {
     LeaveReason reason;
 };
 
+// The teacher's end of the class, until its acknowledgement, the wait for it, or the connection ends it.
+struct PendingEnd {
+    bool settled = false;
+};
+
 struct Connection {
     QPointer<socketio::Client> socket;
     bool leaving = false;
     std::shared_ptr<PendingLeave> pendingLeave;
+    std::shared_ptr<PendingEnd> pendingEnd;
+    // The server went away under this socket; it never comes back.
+    bool lost = false;
 };
 
 Connection& connection() {
@@ -85,6 +93,25 @@ void onLeaveAcknowledged(AppStore& store, const PendingLeave& leave, const Json&
     }
 }
 
+// Where a toast goes when the screen that asked may be gone: that screen, or else the application window.
+const QWidget* toastContext(const QPointer<QWidget>& screen) {
+    return screen ? screen.data() : navigatorKey();
+}
+
+// The server went away under the class (no leave of ours): nothing is retried and the screens stay, but
+// the user is told, and an end of the class waiting for its answer is released, since that answer cannot
+// come any more.
+void onConnectionLost(AppStore& store) {
+    auto& c = connection();
+    c.lost = true;
+    if (c.pendingEnd && !c.pendingEnd->settled) {
+        c.pendingEnd->settled = true;
+        store.dispatch(chat::UpdateIsClassEnded{false});
+    }
+    if (Navigator* navigator = navigatorKey())
+        showToast(navigator, QString::fromLatin1(connectionLostText), ToastKind::error);
+}
+
 void onJoinAcknowledged(AppStore& store, QPointer<QWidget> context, const Json& arguments) {
     const Json& ack = firstArgument(arguments);
     if (!ack.is_object())
@@ -113,7 +140,11 @@ void _disconnectPreviousSocket() {
     }
     c.socket = nullptr;
     c.leaving = false;
+    c.lost = false;
     c.pendingLeave.reset();
+    if (c.pendingEnd)
+        c.pendingEnd->settled = true;
+    c.pendingEnd.reset();
 }
 
 void initializeSocketConnections(AppStore& store, QString roomId, QString token) {
@@ -143,8 +174,16 @@ void _setupEventListeners(AppStore& store, QString roomId) {
         if (target)
             socketConnectionHandler(*target, roomId);
     });
-    QObject::connect(socket, &socketio::Client::disconnected, socket,
-                     [](const QString&) { qDebug() << "Disconnected from socket"; });
+    QObject::connect(
+        socket, &socketio::Client::disconnected, socket, [target, socket](const QString& reason) {
+            qDebug() << "Disconnected from socket";
+            // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave the class is
+            // already behind the user.
+            const auto& c = connection();
+            if (!target || reason == QLatin1String("io client disconnect") || c.socket != socket || c.leaving)
+                return;
+            onConnectionLost(*target);
+        });
 
     for (const LiveEvent& event : storeEvents())
         listen(event.name, event.handle);
@@ -196,6 +235,12 @@ void leaveRoomHandler(AppStore& store, LeaveReason reason) {
         qDebug() << "Socket not connected. Resetting streams.";
         setRecordingTpStreamInitialData(store);
         setSoloTpStreamInitialData(store);
+        // The class's own Leave still leaves when its connection has dropped: nothing can be sent and no
+        // acknowledgement will reset the class, but the user is not kept on a dead screen.
+        if (reason == LeaveReason::InsideClass && !c.leaving) {
+            setNavbardefaultbutton(store);
+            initializeNavigation(signedInProfile(store));
+        }
         return;
     }
     // The socket stays open until the server acknowledges (or a short wait passes), so the acknowledgement
@@ -238,35 +283,60 @@ void initializeNavigation(const LoginResponseModelResult& profile) {
 }
 
 void endMeetHandler(AppStore& store, QWidget* context) {
-    store.dispatch(chat::UpdateIsClassEnded{true});
+    auto& c = connection();
     auto* socket = openSocket();
-    if (!socket)
-        return;
     QPointer<AppStore> target = &store;
     QPointer<QWidget> screen = context;
-    const auto failure = socket->emitEvent("END_MEET_TO_SERVER", "", [target, screen](const Json& arguments) {
-        if (!target)
-            return;
-        target->dispatch(chat::UpdateIsClassEnded{false});
-        const Json& ack = firstArgument(arguments);
-        if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
-            // The server kept the class going: say why and stay in it.
-            const QWidget* where = screen ? screen.data() : navigatorKey();
-            if (where)
-                showToast(where, refusalReason(ack), ToastKind::error);
-            return;
-        }
-        // The class has ended: the teacher leaves it and goes home like everybody else.
-        leaveRoomHandler(*target, LeaveReason::InsideClass);
-    });
+    if (!socket || c.lost) {
+        // Nothing can reach the server, so nothing would ever answer: the class is not ended, and the
+        // teacher is taken out of a class that can no longer be run from here.
+        qDebug() << "Cannot end the class: not connected";
+        leaveRoomHandler(store, LeaveReason::InsideClass);
+        if (const QWidget* where = navigatorKey())
+            showToast(where, QString::fromLatin1(endWithoutConnectionText), ToastKind::error);
+        return;
+    }
+    store.dispatch(chat::UpdateIsClassEnded{true});
+    if (c.pendingEnd)
+        c.pendingEnd->settled = true;
+    auto pending = std::make_shared<PendingEnd>();
+    c.pendingEnd = pending;
+    const auto failure =
+        socket->emitEvent("END_MEET_TO_SERVER", "", [target, screen, pending](const Json& arguments) {
+            // An answer after the wait gave up is stale: a class that did end takes everybody out through
+            // "END_MEET_FROM_SERVER" anyway.
+            if (!target || pending->settled)
+                return;
+            pending->settled = true;
+            target->dispatch(chat::UpdateIsClassEnded{false});
+            const Json& ack = firstArgument(arguments);
+            if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
+                // The server kept the class going: say why and stay in it.
+                if (const QWidget* where = toastContext(screen))
+                    showToast(where, refusalReason(ack), ToastKind::error);
+                return;
+            }
+            // The class has ended: the teacher leaves it and goes home like everybody else.
+            leaveRoomHandler(*target, LeaveReason::InsideClass);
+        });
     if (failure) {
         // Nothing reached the server, so no acknowledgement will come to release the end button.
         qDebug() << "Error while emitting end meet event: " << failure->message;
+        pending->settled = true;
         store.dispatch(chat::UpdateIsClassEnded{false});
-        const QWidget* where = context ? context : navigatorKey();
-        if (where)
+        if (const QWidget* where = toastContext(screen))
             showToast(where, failure->message, ToastKind::error);
+        return;
     }
+    platform().singleShot(endMeetAcknowledgementWaitMs, &store, [target, screen, pending] {
+        if (!target || pending->settled)
+            return;
+        pending->settled = true;
+        qDebug() << "The end of the class was not acknowledged";
+        target->dispatch(chat::UpdateIsClassEnded{false});
+        if (const QWidget* where = toastContext(screen))
+            showToast(where, QString::fromLatin1(endNotAnsweredText), ToastKind::error);
+    });
 }
 
 void kickOutFromClass(QString peerSocketId, QString peerId) {

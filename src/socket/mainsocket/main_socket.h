@@ -34,6 +34,16 @@ Events& events();
 
 // How long a leave waits for the server's acknowledgement before the connection is closed anyway.
 inline constexpr int leaveAcknowledgementWaitMs = 3000;
+// How long the teacher's end of the class waits for the server's acknowledgement before the end button is
+// released again with an error, so the teacher can retry or leave.
+inline constexpr int endMeetAcknowledgementWaitMs = 10000;
+
+// Texts shown when the connection fails under the class.
+inline constexpr char connectionLostText[] = "Connection to the class was lost";
+inline constexpr char endNotAnsweredText[] =
+    "The server did not answer. The class has not ended, please try again";
+inline constexpr char endWithoutConnectionText[] =
+    "The class could not be ended: the connection to the class was lost";
 
 // Closes any previous socket and, when `token` is not empty, opens a new one for the room.
 void initializeSocketConnections(AppStore& store, QString roomId, QString token);
@@ -41,11 +51,15 @@ void _setupEventListeners(AppStore& store, QString roomId);
 void _disconnectPreviousSocket();
 void socketConnectionHandler(AppStore& store, QString roomId);
 void joinRoomHandler(AppStore& store, QString roomId, QWidget* context);
+// A leave from inside the class takes the user home even when the connection is already gone.
 void leaveRoomHandler(AppStore& store, LeaveReason reason);
 // Closes the window's dialogs and replaces every route with the home screen.
 void initializeNavigation(const LoginResponseModelResult& profile);
 // The teacher ends the class. `isClassEnded` holds until the server answers; its acknowledgement takes
 // the teacher out of the class and home, or, when the server refuses, shows why (on `context`) and stays.
+// No answer within endMeetAcknowledgementWaitMs (platform clock), or the connection dropping meanwhile,
+// releases `isClassEnded` with an error toast. Without a connection (none, or one the server dropped) the
+// class cannot be ended: an error toast, and the teacher leaves it.
 void endMeetHandler(AppStore& store, QWidget* context);
 void kickOutFromClass(QString peerSocketId, QString peerId);
 void sendChatMessage(QString text);

@@ -214,8 +214,7 @@ void Client::onTextMessage(const QString& message) {
     const auto packet =
         decodeEngine(std::string_view(m_textUtf8.data(), static_cast<std::size_t>(end - m_textUtf8.data())));
     if (!packet) {
-        qCWarning(lcSocketIo) << "closing the connection: unknown Engine.IO packet type";
-        fail(QStringLiteral("parse error"), QWebSocketProtocol::CloseCodeProtocolError);
+        refuse("unknown Engine.IO packet type");
         return;
     }
     if (packet->type == EngineType::Open) {
@@ -237,6 +236,14 @@ void Client::onTextMessage(const QString& message) {
         sendText(encodeEngine(EngineType::Pong));
         break;
     case EngineType::Message:
+        if (m_decoder.awaitingAttachments()) {
+            // Nothing comes between a binary packet's header and its attachments, so this one stopped
+            // short and can never be completed.
+            m_decoder.reset();
+            refuse("a binary packet whose attachments did not all come");
+            if (m_state != State::Connected)
+                return;
+        }
         onDecoded(m_decoder.addText(packet->data));
         break;
     case EngineType::Open:
@@ -259,8 +266,7 @@ void Client::onBinaryMessage(const QByteArray& message) {
 void Client::onOpen(std::string_view data) {
     const auto open = m_state == State::Opening ? decodeOpen(data) : std::nullopt;
     if (!open) {
-        qCWarning(lcSocketIo) << "closing the connection: invalid or repeated open packet";
-        fail(QStringLiteral("parse error"), QWebSocketProtocol::CloseCodeProtocolError);
+        refuse("an invalid or repeated open packet");
         return;
     }
     m_maxPayload = open->maxPayload;
@@ -275,8 +281,7 @@ void Client::onDecoded(Decoder::Result&& result) {
     case Decoder::Status::Pending:
         break;
     case Decoder::Status::Invalid:
-        qCWarning(lcSocketIo).noquote() << "closing the connection:" << QString::fromStdString(result.error);
-        fail(QStringLiteral("parse error"), QWebSocketProtocol::CloseCodeProtocolError);
+        refuse(result.error);
         break;
     case Decoder::Status::Complete:
         onPacket(std::move(result.packet));
@@ -355,6 +360,17 @@ void Client::onAck(Packet&& packet) {
     } catch (...) {
         qCWarning(lcSocketIo) << "an acknowledgement handler threw";
     }
+}
+
+void Client::refuse(std::string_view what) {
+    const QString text = QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
+    if (m_state == State::Connected) {
+        // Each websocket frame stands on its own, so a connection that is up goes on with the next one.
+        qCWarning(lcSocketIo).noquote() << "dropping" << text;
+        return;
+    }
+    qCWarning(lcSocketIo).noquote() << "closing the connection:" << text;
+    fail(QStringLiteral("parse error"), QWebSocketProtocol::CloseCodeProtocolError);
 }
 
 void Client::dispatch(const std::string& event, const Json& arguments, const Ack& ack) {

@@ -19,8 +19,9 @@
 // - Sending checks the limits first: at most `maxAttachments` attachments and no websocket message larger
 //   than the server's maxPayload. A refused emit returns an EmitError and sends nothing; the connection
 //   stays up.
-// - A frame that breaks the protocol closes the connection with the reason "parse error"; nothing of it is
-//   dispatched.
+// - A frame that breaks the protocol is dropped, nothing of it dispatched: once connected, the connection
+//   goes on with the next frame (a binary packet whose attachments stop short is dropped when the next
+//   text message comes); during the handshake it closes the connection with the reason "parse error".
 // (Member names: `emit` is a Qt keyword, hence emitEvent; connect()/disconnect() hide QObject's within this
 // class, so use QObject::connect with it.)
 
@@ -146,6 +147,8 @@ private:
     void fail(const QString& reason, QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
               Json errorData = nullptr);
     void dispatch(const std::string& event, const Json& arguments, const Ack& ack);
+    // A frame that breaks the protocol: dropped once connected, the end of the connection before that.
+    void refuse(std::string_view what);
 
     QUrl m_address;
     OrderedJson m_auth;
