@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ void override(const Override& answer);
 enum class Fault { Unreachable, ServerError, NotJson, WrongShape };
 inline constexpr Fault allFaults[] = {Fault::Unreachable, Fault::ServerError, Fault::NotJson, Fault::WrongShape};
 const char* faultName(Fault fault);
+// Shows a fault by its name in test names and failure messages.
+inline void PrintTo(Fault fault, std::ostream* out) { *out << faultName(fault); }
 // Makes the next `times` answers (0: every answer until reset) to METHOD `path` fail as `fault`.
 void injectFault(const QString& method, const QString& path, Fault fault, int times = 0);
 
