@@ -154,13 +154,13 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     }
     if (send)
         send->setEnabled(true);
-    if (!window)
+    // A popup closed while the rating was on its way takes its answer with it.
+    if (!window || !context)
         co_return;
     if (done) {
-        if (context)
-            closeOverlay(context);
+        closeOverlay(context);
         showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
-    } else if (context) {
+    } else {
         showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
     }
 }

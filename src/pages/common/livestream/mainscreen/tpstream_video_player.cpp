@@ -28,7 +28,8 @@ QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context
         RemoteDataSourceImpl remote;
         const VideoRequestModel request = VideoRequestModel::forViewer(profile);
         const auto answer = co_await remote.getVideoPlayUrl(assetId, request);
-        if (!store)
+        // The grant of a player that has closed meanwhile is dropped.
+        if (!store || !context)
             co_return;
         store->dispatch(tpstream::UpdateVideoResponse{answer.data});
         store->dispatch(tpstream::UpdateAccestId{assetId});

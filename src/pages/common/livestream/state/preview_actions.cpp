@@ -20,7 +20,8 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         RemoteDataSourceImpl remote;
         const QString authorization = QStringLiteral("Token ") + token;
         const auto answer = co_await remote.getRoomPreviewData(roomId, authorization);
-        if (!store)
+        // A preview closed meanwhile neither stores the class nor opens a connection for it.
+        if (!store || !context)
             co_return;
         if (answer.response.statusCode != 200) {
             showToast(context, someIssue, ToastKind::warning);
