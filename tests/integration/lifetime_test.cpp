@@ -6,6 +6,7 @@
 // that reaches a destroyed widget, shows a toast for a screen that is gone, or writes into the store fails here.
 
 #include "apiservices/request.h"
+#include "config/settings.h"
 #include "base/navigation.h"
 #include "base/overlay.h"
 #include "components/navbar/navbar_destinations.h"
@@ -25,6 +26,7 @@
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/common/lecture/chapter_detail_screen.h"
 #include "pages/common/lecture/topic_lecture_screen.h"
+#include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
@@ -235,6 +237,17 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
          [&] { push(SoloClassDetailsScreen::getScreen(solo301, false, {})); }, [&] { back(); }},
         {"class preview, back", false, "GET", QStringLiteral("/schedule-live-class/get-details/") + room101,
          [&] { push(new MainScaffold(new LiveClassPreviewScreen(app->store(), QString::fromLatin1(room101)))); },
+         [&] { back(); }},
+        {"live class video, back", false, "POST",
+         QStringLiteral("/video/api/v1/") + settings().organisationCode + QStringLiteral("/assets/asset-7/access_tokens/"),
+         [&] {
+             LecturesDetailResponseModelData lecture;
+             LiveClassRoomRecordings stream;
+             stream.tpStreamId = QStringLiteral("asset-7");
+             lecture.liveClassRoomRecordings = {stream};
+             app->store().dispatch(previewdata::UpdatePreviewData{lecture});
+             push(new TPStreamVideoPlayer(app->store()));
+         },
          [&] { back(); }},
         {"upcoming classes, elsewhere", false, "GET", "/schedule-live-class/get-all",
          [&] { push(new UpcomingClassesScreen(app->store())); }, [&] { elsewhere(); }, true},
