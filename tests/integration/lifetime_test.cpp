@@ -49,8 +49,11 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/soloclasses/soloclasses_widget.h"
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
+#include "pages/teacher/soloclassroom/schedule_soloclass_app_state.h"
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
+#include "pages/teacher/suggestion/custom_paginated_table.h"
+#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
 #include "pages/teacher/uploads/upload_class_file.h"
 #include "socket/mainsocket/main_socket.h"
@@ -118,6 +121,32 @@ LectureCardModel lectureCard(const QString& id, const QString& roomId) {
     card.name = QStringLiteral("Lecture 1");
     card.topicName = QStringLiteral("Kinematics");
     return card;
+}
+
+LiveClassRoomFile storedFile(qint64 id, const QString& name) {
+    LiveClassRoomFile file;
+    file.id = id;
+    file.key = QStringLiteral("https://bucket.example/files/") + name;
+    return file;
+}
+
+// A complete physics class for the live class form, new (id 0) or one to edit.
+ScheduleLiveClassParams physicsClass(qint64 id) {
+    ScheduleLiveClassParams p;
+    p.classroomId = id;
+    p.isEditScreen = id != 0;
+    p.subject = QStringLiteral("PHYSICS");
+    p.date = QStringLiteral("2031-03-04");
+    p.startTime = QStringLiteral("09:05");
+    p.endTime = QStringLiteral("10:30");
+    p.chapter = QStringLiteral("MECHANICS");
+    p.topic = QStringLiteral("CIRCULAR MOTION");
+    p.classLevel = QStringLiteral("Class_12");
+    p.courseType = QStringLiteral("CRASHCOURSE");
+    p.lectureNo = QStringLiteral("8");
+    p.agenda = QStringLiteral("Uniform circular motion");
+    p.description = QStringLiteral("Centripetal force");
+    return p;
 }
 
 class LifetimeTest : public SignedInAppTest {
@@ -357,6 +386,18 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
              QTest::mouseClick(popup->submitButton(), Qt::LeftButton);
          },
          [&] { escape(); }},
+        {"live class created, Escape", true, "POST", "/schedule-live-class/create",
+         [&] {
+             dialog(ScheduleLiveClass::getScreen(physicsClass(0), {}));
+             QTest::mouseClick(shown<ScheduleLiveClass>()->submitButton(), Qt::LeftButton);
+         },
+         [&] { escape(); }},
+        {"live class updated, close button", true, "POST", "/schedule-live-class/update-schedule-data",
+         [&] {
+             dialog(ScheduleLiveClass::getScreen(physicsClass(101), {}));
+             QTest::mouseClick(shown<ScheduleLiveClass>()->submitButton(), Qt::LeftButton);
+         },
+         [&] { QTest::mouseClick(app->findChild<ScheduleLiveClass*>()->closeButton(), Qt::LeftButton); }},
         {"live class form lecture number, close button", true, "POST", "/lecture/get-lecture-no",
          [&] {
              dialog(ScheduleLiveClass::getScreen({}, {}));
@@ -374,6 +415,37 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
              choose(popup->chapterDropdown(), QStringLiteral("MECHANICS"));
          },
          [&] { escape(); }},
+        {"assignment updated, Escape", true, "POST", "/assignment/update-assignments",
+         [&] {
+             dialog(AddAssignment::getScreen(402, true, QStringLiteral("PHYSICS"), QStringLiteral("CIRCULAR MOTION"),
+                                             QStringLiteral("Old"), {storedFile(9001, QStringLiteral("one.pdf"))},
+                                             {}, {}));
+             QTest::mouseClick(shown<AddAssignment>()->submitButton(), Qt::LeftButton);
+         },
+         [&] { escape(); }},
+        {"solo class created, Escape", true, "POST", "/solo-lecture/create-room",
+         [&] {
+             openScheduleSoloClass(context);
+             auto* popup = shown<ScheduleSoloClass>();
+             auto* own = findStore<ScheduleSoloclassAppState>(popup);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] { return !own->state().lectureNo.isEmpty() && !own->state().allTopics.isEmpty(); }, waitMs));
+             own->dispatch(schedulesoloclass::UpdateSoloClassSelectedSubject{QStringLiteral("PHYSICS")});
+             own->dispatch(schedulesoloclass::UpdateSelectedTopic{QStringLiteral("CIRCULAR MOTION")});
+             own->dispatch(schedulesoloclass::UpdateSoloClassAgenda{QStringLiteral("Banking of roads")});
+             own->dispatch(schedulesoloclass::UpdateSoloClassDescription{QStringLiteral("Olympiad problems")});
+             QTest::mouseClick(popup->startButton(), Qt::LeftButton);
+         },
+         [&] { escape(); }},
+        {"suggestion deleted, elsewhere", true, "DELETE", "/student-feedback/delete-student-feedback/725",
+         [&] {
+             push(navbar::mainSuggestionDestination());
+             CustomPaginatedTable* table = shown<MainSuggestionPage>()->dataTable()->table();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() > 0; }, waitMs));
+             QTest::mouseClick(table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete")),
+                               Qt::LeftButton);
+         },
+         [&] { elsewhere(); }},
         {"solo class form lecture number, Escape", true, "POST", "/lecture/get-lecture-no",
          [&] { openScheduleSoloClass(context); }, [&] { escape(); }},
         {"solo class form topics, Escape", true, "POST", "/account/webservices/apis/all_topics",
