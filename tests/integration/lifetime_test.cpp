@@ -235,6 +235,10 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
     const LectureCardModel lecture101 = lectureCard(QString::fromLatin1(room101), QString::fromLatin1(room101));
     const LectureCardModel solo301 = lectureCard(QStringLiteral("301"), QString());
 
+    // The playback grant of the first recording of solo class 301.
+    const QString soloGrant = QStringLiteral("/video/api/v1/") + settings().organisationCode +
+                              QStringLiteral("/assets/So1KnM3bV6a/access_tokens/");
+
     const Row rows[] = {
         // Student screens and panels.
         {"course chapters, back", false, "POST", "/account/webservices/apis/chapters",
@@ -261,6 +265,8 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
         {"live class recording, back", false, "GET", "/recording/view-live-recording",
          [&] { push(new RecordingPlayerDesktopScreen(app->store(), QStringLiteral("101"))); }, [&] { back(); }},
         {"solo class recording, back", false, "GET", "/recording/view-solo-recording",
+         [&] { push(new SoloRecordingDesktopPlayerScreen(app->store(), QStringLiteral("301"))); }, [&] { back(); }},
+        {"solo class recording's playback grant, back", false, "POST", soloGrant,
          [&] { push(new SoloRecordingDesktopPlayerScreen(app->store(), QStringLiteral("301"))); }, [&] { back(); }},
         {"solo class detail, back", false, "GET", "/solo-lecture/get-details-data-for-class/301",
          [&] { push(SoloClassDetailsScreen::getScreen(solo301, false, {})); }, [&] { back(); }},
@@ -337,6 +343,8 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
         {"solo class topics, back", true, "POST", "/account/webservices/apis/all_topics",
          [&] { push(SoloclassTopicDetailScreen::getScreen(app->store(), units)); }, [&] { back(); }},
         {"solo class room, back", true, "GET", "/solo-lecture/get-details-data-for-class/301",
+         [&] { push(new Soloclassroomscreen(app->store(), QStringLiteral("301"))); }, [&] { back(); }},
+        {"solo class room's playback grant, back", true, "POST", soloGrant,
          [&] { push(new Soloclassroomscreen(app->store(), QStringLiteral("301"))); }, [&] { back(); }},
         {"suggestions list, elsewhere", true, "POST", "/student-feedback/get-all-student-feedback",
          [&] { push(navbar::mainSuggestionDestination()); }, [&] { elsewhere(); }},
