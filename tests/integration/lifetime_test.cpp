@@ -167,6 +167,7 @@ protected:
     void back() { ASSERT_TRUE(app->navigator().pop()); }
     void elsewhere() { app->navigator().pushAndRemoveUntil(new QWidget); }
     void dialog(QWidget* content) { showDialog(context, content); }
+    qsizetype dialogs() const { return app->findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly).size(); }
     // Escape on the topmost dialog of the window.
     void escape() {
         const auto layers = app->findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly);
@@ -202,8 +203,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !simulator::requestsTo(row.path).empty(); }, waitMs))
             << "the request was not sent";
         ASSERT_TRUE(waitingFor(row.path)) << "the answer came before the close";
+        const QPointer<QWidget> topBefore = app->navigator().top();
+        const int depthBefore = app->navigator().depth();
+        const qsizetype dialogsBefore = dialogs();
         row.close();
         settle();
+        if (app) {
+            ASSERT_TRUE(app->navigator().top() != topBefore.data() || app->navigator().depth() < depthBefore ||
+                        dialogs() < dialogsBefore)
+                << "nothing was closed";
+        }
         const QPointer<QWidget> left = app ? app->navigator().top() : nullptr;
         std::optional<AppState> before = app ? std::optional(app->store().state()) : std::nullopt;
         const int routes = app ? app->navigator().depth() : 0;
