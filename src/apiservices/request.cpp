@@ -107,9 +107,52 @@ QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest
     co_return response;
 }
 
-QNetworkAccessManager* sharedNetworkAccessManager() {
+namespace {
+
+QPointer<QNetworkAccessManager>& sharedManager() {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
     return manager;
+}
+
+bool& networkClosed() {
+    static bool closed = false;
+    return closed;
+}
+
+// Runs as the application object is destroyed: the replies still on their way are aborted, so the coroutines
+// waiting on them resume with a failure and free their frames, and then the manager goes. Requests asked for
+// after this fail at once.
+void closeSharedNetwork() {
+    networkClosed() = true;
+    abortOutstandingRequests();
+    delete sharedManager().data();
+}
+
+} // namespace
+
+QNetworkAccessManager* sharedNetworkAccessManager() {
+    if (networkClosed())
+        throw ApiError(ApiError::Kind::NoAnswer, "the application is closing");
+    QPointer<QNetworkAccessManager>& manager = sharedManager();
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine(closeSharedNetwork);
+    }
+    return manager;
+}
+
+void abortOutstandingRequests() {
+    const QPointer<QNetworkAccessManager> manager = sharedManager();
+    // An aborted reply resumes its coroutine at once, which may start another request: go on until none is
+    // left running.
+    for (bool aborted = true; aborted && manager;) {
+        aborted = false;
+        for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+            if (reply->isRunning()) {
+                reply->abort();
+                aborted = true;
+                break;
+            }
+        }
+    }
 }

@@ -62,5 +62,10 @@ QCoro::Task<HttpResult<T>> callApi(QNetworkAccessManager* network, ApiRequest re
 }
 
 // The manager the calls share, for connection reuse only (no cookie jar, no shared headers); it lives as
-// long as the application.
+// long as the application object. When that is destroyed, the requests still on their way are aborted
+// (their callers see ApiError::NoAnswer) and later calls throw ApiError::NoAnswer.
 QNetworkAccessManager* sharedNetworkAccessManager();
+
+// Aborts every request of the shared manager that is still waiting for its answer; their callers resume
+// with ApiError::NoAnswer (an upload with UploadResult::Outcome::NoAnswer).
+void abortOutstandingRequests();

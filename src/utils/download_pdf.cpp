@@ -1,5 +1,6 @@
 #include "utils/download_pdf.h"
 
+#include "apiservices/request.h"
 #include "base/platform_services.h"
 #include "utils/file_names.h"
 #include "utils/toast.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
@@ -30,8 +32,8 @@ QString withoutSecrets(QString text, const QUrl& url) {
     return text;
 }
 
-// The coroutine resumes inside the reply's `finished` signal, so the network objects are deleted only
-// once that signal has returned.
+// The coroutine resumes inside the reply's `finished` signal, so the reply is deleted only once that signal
+// has returned.
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
@@ -66,9 +68,12 @@ QCoro::Task<> downloadPdfToFolder(QPointer<QWidget> context, QString url, QStrin
         co_return;
     }
 
-    const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(new QNetworkAccessManager);
-    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(network->get(QNetworkRequest(address)));
+    // On the shared manager, so a download still running when the application quits is aborted with it.
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(sharedNetworkAccessManager()->get(request));
     // Written to disk as it arrives; a write failure stops the transfer.
     const QMetaObject::Connection writer =
         QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [reply = reply.get(), &file] {

@@ -1,9 +1,9 @@
 // The class file upload against the simulator: the exact request (one part named "files", the class kind and
 // id in the path, the teacher's token), what each answer makes of the popup, the callback and the toasts,
-// an upload that ends after its popup was closed, and a teacher's file reaching the file box of the lecture
-// detail and of the solo recording player, for the teacher and for a student. A wrong path or part, a
-// callback run on failure, a popup that closes when it should stay (or the reverse) or a file box that is
-// not reloaded fails here.
+// an upload that ends after its popup was closed (its opener reloads, no toast), and a teacher's file
+// reaching the file box of the lecture detail and of the solo recording player, for the teacher and for a
+// student. A wrong path or part, a callback run on failure, a popup that closes when it should stay (or the
+// reverse) or a file box that is not reloaded fails here.
 
 #include "base/my_app.h"
 #include "base/navigation.h"
@@ -147,7 +147,8 @@ TEST_F(UploadClassFileSimulatorTest, ClosingThePopupDuringTheUploadStillReloadsT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(popup.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return reloads == 1; }, waitMs));
-    EXPECT_EQ(toastTexts(app.get(), ToastKind::success), QStringList{QStringLiteral("File upload successfully")});
+    // The popup is gone, so nothing more is said about it.
+    EXPECT_TRUE(app->findChildren<Toast*>().isEmpty());
 }
 
 // The names in a file box.

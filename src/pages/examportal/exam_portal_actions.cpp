@@ -29,7 +29,8 @@ QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> co
         RemoteDataSourceImpl remote;
         const QString authorization = QStringLiteral("Token ") + profile.token;
         const auto answer = co_await remote.getExamPortalToken(authorization);
-        if (!store)
+        // A token for a portal that has closed meanwhile is not kept.
+        if (!store || !context)
             co_return false;
         store->dispatch(examportal::UpdateToken{answer.data.token});
         store->dispatch(examportal::UpdateName{profile.name});

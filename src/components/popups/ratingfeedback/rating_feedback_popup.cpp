@@ -155,22 +155,21 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     }
     if (send)
         send->setEnabled(true);
+    // A popup closed while the rating was on its way takes its answer with it.
+    if (!window || !context)
+        co_return;
     switch (outcome) {
     case Outcome::Created:
-        if (context)
-            closeOverlay(context);
-        if (window)
-            showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
+        closeOverlay(context);
+        showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
         break;
     case Outcome::OtherStatus:
         // The rating was answered but not taken: the popup stays so the student can send it again.
-        if (context && window)
-            showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
+        showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
         break;
     case Outcome::Failed:
         // The rating is optional: a failed send closes the popup quietly (the failure is in the log).
-        if (context)
-            closeOverlay(context);
+        closeOverlay(context);
         break;
     }
 }

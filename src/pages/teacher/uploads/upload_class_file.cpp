@@ -156,7 +156,6 @@ QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPoint
         co_return;
     }
     store->dispatch(UpdateIsLoading{true});
-    // The outcome is told in the window even when the popup has closed meanwhile.
     const QPointer<QWidget> window = context->window();
     const QString authorization = getUserToken(context.data());
     MultipartForm form = classFileUploadForm(state.classtype, state.classroomId, state.pickedFiles);
@@ -164,6 +163,13 @@ QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPoint
     const UploadResult result = co_await sending;
     if (store)
         store->dispatch(UpdateIsLoading{false});
+    // A popup closed while the upload was on its way shows nothing more; its opener still reloads its
+    // files, since the file was stored.
+    if (!context) {
+        if (result.outcome == UploadResult::Outcome::Success && callback)
+            callback();
+        co_return;
+    }
     const UploadOutcomeTexts texts{QStringLiteral("Class file upload"), QString::fromLatin1(uploadedMessage),
                                    QString::fromLatin1(refusedMessage), QString::fromLatin1(otherFailureMessage)};
     reportUploadOutcome(result, context, window, texts, callback);
