@@ -4,6 +4,7 @@
 
 #include "base/overlay.h"
 #include "support/qt_printers.h"
+#include "support/shown_toasts.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 
@@ -14,16 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ShownToast {
-    QString text;
-    ToastKind kind;
-    bool operator==(const ShownToast&) const = default;
-};
-
-void PrintTo(const ShownToast& toast, std::ostream* out) {
-    *out << '"' << toast.text.toStdString() << "\" kind " << static_cast<int>(toast.kind);
-}
 
 TEST(UploadOutcomeTest, EachOutcomeClosesOrKeepsThePopupWithItsOwnToast) {
     const UploadOutcomeTexts texts{QStringLiteral("Test upload"), QStringLiteral("Done it"),

@@ -19,6 +19,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/shown_toasts.h"
 #include "support/simulator.h"
 #include "utils/local_storage.h"
 #include "utils/toast.h"
@@ -70,23 +71,6 @@ QCoro::Task<> postDelay(QString path, int delayMs, int times) {
     QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body.dump()));
     co_await reply;
     reply->deleteLater();
-}
-
-struct ShownToast {
-    QString text;
-    ToastKind kind;
-    bool operator==(const ShownToast&) const = default;
-};
-
-void PrintTo(const ShownToast& toast, std::ostream* out) {
-    *out << '{' << toast.text.toStdString() << ", " << int(toast.kind) << '}';
-}
-
-std::vector<ShownToast> toastsIn(const QWidget& window) {
-    std::vector<ShownToast> shown;
-    for (const auto* toast : window.findChildren<Toast*>())
-        shown.push_back({toast->text(), toast->kind()});
-    return shown;
 }
 
 void removeToasts(QWidget& window) {

@@ -17,6 +17,7 @@
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
+#include "support/shown_toasts.h"
 #include "support/simulator.h"
 #include "utils/local_storage.h"
 #include "utils/toast.h"
@@ -43,23 +44,6 @@ const QString post = QStringLiteral("POST");
 
 void typeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
-}
-
-struct ShownToast {
-    QString text;
-    ToastKind kind;
-    bool operator==(const ShownToast&) const = default;
-};
-
-void PrintTo(const ShownToast& toast, std::ostream* out) {
-    *out << '{' << toast.text.toStdString() << ", " << int(toast.kind) << '}';
-}
-
-std::vector<ShownToast> toastsIn(const QWidget& window) {
-    std::vector<ShownToast> shown;
-    for (const auto* toast : window.findChildren<Toast*>())
-        shown.push_back({toast->text(), toast->kind()});
-    return shown;
 }
 
 // The application frame started signed out, on the sign-in screen.
