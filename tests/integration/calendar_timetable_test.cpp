@@ -17,6 +17,7 @@
 #include "pages/common/calender/liveclass_calendar.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
+#include "support/finished_replies.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
@@ -296,6 +297,52 @@ TEST_F(CalendarTimetableTest, DeleteAsksSendsTheRequestAndClosesBothDialogs) {
         EXPECT_EQ(sent[0]["method"], "DELETE");
         EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
         EXPECT_EQ(runTask(RemoteDataSourceImpl().getAllTimeTable(token)).data.data.size(), row.remaining);
+    }
+}
+
+TEST_F(CalendarTimetableTest, ADeleteThatEndsAfterItsConfirmationWasDismissedStillUpdatesTheView) {
+    struct Row {
+        const char* name;
+        int status; // 0: the simulator's own answer
+        QList<qint64> listed;
+    };
+    const QString path = QStringLiteral("/generic/delete-timetable/501");
+    const Row rows[] = {
+        {"deleted", 0, {502}},
+        {"refused", 500, {501, 502}},
+    };
+    signIn(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        simulator::reset();
+        simulator::Override late{.method = QStringLiteral("DELETE"), .path = path, .times = 1, .delayMs = 500};
+        if (row.status)
+            late.status = row.status, late.body = nlohmann::json{{"error", "no"}};
+        else
+            late.passThrough = true;
+        simulator::override(late);
+        QPointer<ViewTimetable> view = openView();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewers().size() == 2; }, 5000));
+        view->viewers()[0]->deleteButton()->click();
+        QPointer<DeleteTimeTablePopup> confirm = window->findChild<DeleteTimeTablePopup*>();
+        ASSERT_TRUE(confirm);
+        FinishedReplies finished;
+        QTest::mouseClick(confirm->yesButton(), Qt::LeftButton);
+        QTest::mouseClick(confirm->closeButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(confirm.isNull());
+
+        ASSERT_TRUE(finished.waitFor(path));
+        QCoreApplication::processEvents();
+        QList<qint64> listed;
+        for (const PdfTimeTable* viewer : view->viewers())
+            listed << viewer->timetable().id;
+        EXPECT_EQ(listed, row.listed);
+        EXPECT_FALSE(view.isNull()) << "the view stays open";
+        for (ToastKind kind : {ToastKind::success, ToastKind::warning, ToastKind::error})
+            EXPECT_TRUE(toasts(kind).isEmpty()) << "nothing is reported for a dismissed confirmation";
+        closeOverlay(view);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
+#include "components/popups/timetable/view_timetable.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
@@ -48,6 +49,7 @@ void DeleteTimeTablePopup::finish() {
 }
 
 QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization) {
+    const QPointer<ViewTimetable> view = popup ? qobject_cast<ViewTimetable*>(popup->m_beneath.data()) : nullptr;
     QString message;
     ToastKind kind = ToastKind::error;
     try {
@@ -65,8 +67,11 @@ QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64
         message = QStringLiteral("Some issue, please try again");
         kind = ToastKind::error;
     }
-    if (!popup)
+    if (!popup) {
+        if (view && kind == ToastKind::success)
+            view->removeTimetable(id);
         co_return;
+    }
     QPointer<QWidget> window = popup->window();
     popup->finish();
     if (window)

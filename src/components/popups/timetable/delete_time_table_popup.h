@@ -12,7 +12,8 @@ class QToolButton;
 
 // Asks "Are you sure you want to delete timetable?" with "No" and "Yes". "Yes" deletes the timetable `id`
 // and, whatever the outcome, closes this confirmation and the dialog `beneath` it (the timetable view).
-// While the delete is in flight "Yes" shows a spinner and ignores presses.
+// While the delete is in flight "Yes" shows a spinner and ignores presses. A confirmation dismissed while
+// its delete is in flight reports nothing; a delete that went through still leaves the timetable view.
 class DeleteTimeTablePopup final : public QFrame {
     Q_OBJECT
 public:

@@ -93,6 +93,13 @@ void ViewTimetable::setTimetables(QList<TimeTableDataModel> timetables) {
     m_scroll->setVisible(!m_timetables.isEmpty());
 }
 
+void ViewTimetable::removeTimetable(qint64 id) {
+    QList<TimeTableDataModel> kept = m_timetables;
+    kept.removeIf([id](const TimeTableDataModel& timetable) { return timetable.id == id; });
+    if (kept.size() != m_timetables.size())
+        setTimetables(std::move(kept));
+}
+
 void ViewTimetable::openDeleteConfirmation(qint64 id) {
     if (m_store)
         showDialog(this, new DeleteTimeTablePopup(*m_store, id, this));

@@ -24,6 +24,8 @@ public:
 
     const QList<TimeTableDataModel>& timetables() const { return m_timetables; }
     void setTimetables(QList<TimeTableDataModel> timetables);
+    // Takes a deleted timetable off the list.
+    void removeTimetable(qint64 id);
     QList<PdfTimeTable*> viewers() const { return m_viewers; }
     QLabel* emptyLabel() const { return m_empty; }
     QScrollArea* scrollArea() const { return m_scroll; }
