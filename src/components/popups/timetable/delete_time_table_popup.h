@@ -13,7 +13,7 @@ class QToolButton;
 // Asks "Are you sure you want to delete timetable?" with "No" and "Yes". "Yes" deletes the timetable `id`
 // and, whatever the outcome, closes this confirmation and the dialog `beneath` it (the timetable view).
 // While the delete is in flight "Yes" shows a spinner and ignores presses. A confirmation dismissed while
-// its delete is in flight reports nothing; a delete that went through still leaves the timetable view.
+// its delete is in flight reports nothing, but a timetable deleted meanwhile is taken off the view beneath.
 class DeleteTimeTablePopup final : public QFrame {
     Q_OBJECT
 public:
