@@ -74,6 +74,8 @@ const char* formName(Form form) {
     return "?";
 }
 
+void PrintTo(Form form, std::ostream* out) { *out << formName(form); }
+
 QString uploadPath(Form form) {
     switch (form) {
     case Form::LiveCreate:
