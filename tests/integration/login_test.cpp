@@ -20,6 +20,7 @@
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/shown_toasts.h"
+#include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/local_storage.h"
 #include "utils/toast.h"
@@ -90,36 +91,14 @@ void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public SignedOutAppTest {
 protected:
-    void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-        removeData();
-        app = std::make_unique<MyApp>();
-        app->resize(1000, 760);
-        QSignalSpy read(app.get(), &MyApp::profileRead);
-        app->start();
-        app->show();
-        ASSERT_TRUE(read.count() > 0 || read.wait(5000));
-    }
-
     void TearDown() override {
-        app.reset();
-        removeData();
+        SignedOutAppTest::TearDown();
         simulator::useSimulatorSettings();
     }
 
     AppStore& store() { return app->store(); }
-    QWidget* top() { return app->navigator().top(); }
-
-    template <class Screen> Screen* shownContent() {
-        QWidget* route = top();
-        if (auto* scaffold = qobject_cast<MainScaffold*>(route))
-            route = scaffold->content();
-        return qobject_cast<Screen*>(route);
-    }
 
     LoginScreen* loginScreen() { return qobject_cast<LoginScreen*>(top()); }
 
@@ -133,8 +112,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !store().state().loginState.isLoading && !toastsIn(*app).empty(); }, 5000));
     }
-
-    std::unique_ptr<MyApp> app;
 };
 
 TEST_F(LoginTest, SignInStoresTheProfileAndOpensHome) {

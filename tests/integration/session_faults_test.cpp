@@ -47,30 +47,9 @@ void typeInto(QLineEdit* edit, const QString& text) {
 }
 
 // The application frame started signed out, on the sign-in screen.
-class SignedOutTest : public ::testing::Test {
+class SignedOutTest : public SignedOutAppTest {
 protected:
-    void SetUp() override {
-        simulator::useSimulatorSettings();
-        simulator::reset();
-        fakePlatform().reset();
-        removeData();
-        app = std::make_unique<MyApp>();
-        app->resize(1000, 760);
-        QSignalSpy read(app.get(), &MyApp::profileRead);
-        app->start();
-        app->show();
-        ASSERT_TRUE(read.count() > 0 || read.wait(waitMs));
-    }
-    void TearDown() override {
-        app.reset();
-        removeData();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QWidget* top() const { return app->navigator().top(); }
     const LoginAppState& loginState() const { return app->store().state().loginState; }
-
-    std::unique_ptr<MyApp> app;
 };
 
 enum class AuthForm { SignIn, Recovery };

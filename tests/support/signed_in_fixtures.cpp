@@ -4,11 +4,13 @@
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/simulator.h"
+#include "utils/local_storage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,25 @@ QString writeTestPdf(const QTemporaryDir& dir, const QString& relativePath, int 
     file.write(QByteArray("%PDF-1.4\n").leftJustified(size, 'x'));
     return path;
 }
+
+void SignedOutAppTest::SetUp() {
+    startFromScratch();
+    removeData();
+    app = std::make_unique<MyApp>();
+    app->resize(1000, 760);
+    QSignalSpy read(app.get(), &MyApp::profileRead);
+    app->start();
+    app->show();
+    ASSERT_TRUE(read.count() > 0 || read.wait(5000));
+}
+
+void SignedOutAppTest::TearDown() {
+    app.reset();
+    removeData();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* SignedOutAppTest::top() const { return app->navigator().top(); }
 
 void SignedInAppTest::SetUp() {
     startFromScratch();

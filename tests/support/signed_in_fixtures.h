@@ -5,6 +5,7 @@
 // start from a reset simulator, the simulator's settings and a fresh fake platform.
 
 #include "base/my_app.h"
+#include "base/navigation.h"
 #include "store/app_state.h"
 #include "utils/toast.h"
 
@@ -45,6 +46,24 @@ protected:
 
 private:
     bool m_teacher;
+};
+
+// The application frame, 1000 × 760 and shown, started from a reset simulator with no stored profile: on the
+// sign-in screen. `shownContent` is the screen shown on top, inside its scaffold if it has one.
+class SignedOutAppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QWidget* top() const;
+    template <class Screen> Screen* shownContent() const {
+        QWidget* route = top();
+        if (auto* scaffold = qobject_cast<MainScaffold*>(route))
+            route = scaffold->content();
+        return qobject_cast<Screen*>(route);
+    }
+
+    std::unique_ptr<MyApp> app;
 };
 
 // A bare 1280 × 800 window carrying the global store; signIn puts the seeded teacher or student in it.
