@@ -14,6 +14,7 @@ const crypto = require('crypto');
 const express = require('express');
 const { Server } = require('socket.io');
 const { Store } = require('./store');
+const { Clock } = require('./clock');
 const { createControl } = require('./control');
 const { HttpError, errorBody, jsonBody } = require('./http');
 const { accountRouter } = require('./account');
@@ -30,13 +31,15 @@ const HOST = '127.0.0.1';
 const REALTIME = [liveClassServer, liveClassBots];
 
 function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = false, pingIntervalMs = 25000,
-  pingTimeoutMs = 20000 } = {}) {
-  const store = new Store({ ingestDelayMs });
+  pingTimeoutMs = 20000, now = null } = {}) {
+  const clock = new Clock(now);
+  const store = new Store({ ingestDelayMs, clock });
   const onReset = [];
   const onClose = [];
   const controlExtensions = express.Router();
   const control = createControl({
     extensions: controlExtensions,
+    clock,
     onReset: () => { store.reset(); for (const fn of onReset) fn(); },
     signIn: (email) => {
       const user = store.userByEmail(email);

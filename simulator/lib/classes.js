@@ -16,7 +16,7 @@ function classRouter(store, { linkSecret }) {
   const r = express.Router();
   const auth = requireUser(store);
   const teacher = [auth, requireTeacher];
-  const ctxOf = (req) => ({ store, base: baseOf(req), now: new Date() });
+  const ctxOf = (req) => ({ store, base: baseOf(req), now: store.now() });
 
   const sameTopic = (detailTopicId, detailTopicName, wanted) =>
     detailTopicId === wanted || detailTopicName.trim().toLowerCase() === wanted.trim().toLowerCase();
@@ -147,7 +147,7 @@ function classRouter(store, { linkSecret }) {
     if (!asset || asset.kind !== 'solo') throw notFound('No solo class recording with this stream id');
     if (asset.recording.status !== 'Completed') {
       asset.recording.status = 'Completed';
-      asset.recording.updatedAt = new Date().toISOString();
+      asset.recording.updatedAt = store.now().toISOString();
     }
     res.json({ status: true, data: 'Recording stopped successfully' });
   });
@@ -179,7 +179,7 @@ function classRouter(store, { linkSecret }) {
     if (!['live', 'solo', 'assignment'].includes(docType)) throw badRequest('"docType" must be live, solo or assignment');
     const doc = store.documents.get(Number(docId));
     if (!doc || doc.kind !== docType) throw notFound('Document not found');
-    res.json({ status: true, data: { getUrl: signedUrl(baseOf(req), doc.path, linkSecret) } });
+    res.json({ status: true, data: { getUrl: signedUrl(baseOf(req), doc.path, linkSecret, store.clock.ms()) } });
   });
 
   // ---- assignments and timetables
@@ -238,7 +238,7 @@ function classRouter(store, { linkSecret }) {
     if (!Number.isInteger(body.rating) || body.rating < 1 || body.rating > 5) throw fail('The rating must be 1 to 5 stars');
     if (!Number.isInteger(body.topicId)) throw fail('"topicId" must be a whole number');
     if (body.feedback !== undefined && typeof body.feedback !== 'string') throw fail('"feedback" must be a text');
-    const now = new Date().toISOString();
+    const now = store.now().toISOString();
     store.ratings.push({ id: store.nextId('rating'), rating: body.rating, topicId: String(body.topicId),
       raterId: req.user.id, raterName: req.user.name, feedback: body.feedback ?? '', createdAt: now, updatedAt: now });
     res.json({ status: true, data: 'Feedback created successfully' });
@@ -258,7 +258,7 @@ function classRouter(store, { linkSecret }) {
   r.post('/student-feedback/create-student-feedback', auth, (req, res) => {
     const body = objectBody(req);
     if (typeof body.feedback !== 'string' || body.feedback === '') throw badRequest('Please write a suggestion');
-    const now = new Date().toISOString();
+    const now = store.now().toISOString();
     const s = { id: store.nextId('suggestion'), studentName: typeof body.studentName === 'string' ? body.studentName : req.user.name,
       studentEmail: typeof body.studentEmail === 'string' ? body.studentEmail : req.user.email,
       feedback: body.feedback, createdAt: now, updatedAt: now };
@@ -289,8 +289,8 @@ function classRouter(store, { linkSecret }) {
 }
 
 /** A download address that stops working after a quarter of an hour. */
-function signedUrl(base, path, secret) {
-  const expires = Math.floor((Date.now() + LINK_LIFETIME_MS) / 1000);
+function signedUrl(base, path, secret, nowMs) {
+  const expires = Math.floor((nowMs + LINK_LIFETIME_MS) / 1000);
   return `${base}/files/${path}?expires=${expires}&signature=${linkSignature(path, expires, secret)}`;
 }
 

@@ -5,6 +5,7 @@
 // themselves are never recorded.
 
 const express = require('express');
+const { parseNow } = require('./clock');
 
 const MAX_BODY = 64 * 1024 * 1024;
 
@@ -87,7 +88,7 @@ function safeDecode(text) {
   try { return decodeURIComponent(text); } catch { return text; }
 }
 
-function createControl({ onReset, signIn, extensions }) {
+function createControl({ onReset, signIn, extensions, clock }) {
   let requests = [];
   let overrides = [];
   let nextRequestId = 1;
@@ -99,7 +100,7 @@ function createControl({ onReset, signIn, extensions }) {
     for (let i = 0; i < req.rawHeaders.length; i += 2) rawHeaders.push([req.rawHeaders[i], req.rawHeaders[i + 1]]);
     const url = req.originalUrl || req.url;
     const entry = {
-      id: nextRequestId++, time: new Date().toISOString(), method: req.method, path: rawPathOf(req), url,
+      id: nextRequestId++, time: clock.now().toISOString(), method: req.method, path: rawPathOf(req), url,
       query: Object.fromEntries(new URLSearchParams(url.includes('?') ? url.slice(url.indexOf('?') + 1) : '')),
       headers: req.headers, rawHeaders, body: req.rawBody.toString('base64'), bodySize: req.rawBody.length,
       parts: /^multipart\//i.test(contentType) ? multipartParts(req.rawBody, contentType) : null,
@@ -159,11 +160,19 @@ function createControl({ onReset, signIn, extensions }) {
     res.json(requests.filter((r) => (!method || r.method === String(method).toUpperCase()) && (!path || r.path === path)));
   });
 
+  // An optional {"now": "yyyy-MM-ddTHH:mm[:ss]"} moves the clock there (it runs on from it) before the data
+  // is seeded again; without it the clock goes back to the one the simulator started with.
   router.post('/reset', (req, res) => {
+    const wanted = req.body?.now;
+    const now = wanted === undefined || wanted === null ? null : parseNow(wanted);
+    if (wanted !== undefined && wanted !== null && !now) {
+      return res.status(400).json({ error: '"now" must be a date and time such as 2026-12-17T23:30:00' });
+    }
+    clock.set(now);
     requests = [];
     overrides = [];
     onReset();
-    res.json({ ok: true });
+    return res.json({ ok: true, now: clock.now().toISOString() });
   });
 
   router.post('/override', (req, res) => {

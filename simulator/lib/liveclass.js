@@ -162,7 +162,7 @@ class LiveClassServer {
     if (status === 'NOT_CONDUCTED') return { error: 'This class was not conducted' };
     if (status === 'SCHEDULED' || status === 'NOT_STARTED') {
       if (!who.user.isTeacher) return { error: 'This class has not started yet. Please wait for the teacher to start it' };
-      const now = new Date().toISOString();
+      const now = this.store.now().toISOString();
       lecture.status = 'ONGOING';
       lecture.startedAt = now;
       lecture.updatedAt = now;
@@ -238,7 +238,7 @@ class LiveClassServer {
     lecture.questionLogCount += 1;
     const poll = { correctAnswers: read.correctAnswers, noOfOptions: read.noOfOptions, questionNo: lecture.questionLogCount,
       time: read.time, questionId: crypto.randomUUID(), type: read.type };
-    const now = Date.now();
+    const now = this.store.clock.ms();
     room.poll = { data: poll, options: pollOptions(poll), startedAt: now, deadline: now + poll.time * 1000,
       answers: new Map(), open: true, timer: null };
     this.schedulePollEnd(room);
@@ -249,7 +249,7 @@ class LiveClassServer {
   schedulePollEnd(room) {
     const state = room.poll;
     clearTimeout(state.timer);
-    state.timer = setTimeout(() => this.closePoll(room, { announce: true }), state.deadline - Date.now());
+    state.timer = setTimeout(() => this.closePoll(room, { announce: true }), state.deadline - this.store.clock.ms());
     state.timer.unref();
   }
 
@@ -293,7 +293,7 @@ class LiveClassServer {
     const room = this.rooms.get(member.roomId);
     const state = room.poll;
     if (!state || payload.questionId !== state.data.questionId) return false;
-    const now = Date.now();
+    const now = this.store.clock.ms();
     if (now > state.deadline + ANSWER_GRACE_MS || state.answers.has(member.user.id)) return false;
     const { answers } = payload;
     if (!Array.isArray(answers) || !answers.length || !answers.every((a) => typeof a === 'string' && state.options.includes(a))) {
@@ -342,7 +342,7 @@ class LiveClassServer {
   pollForLateJoiner(room) {
     const state = room.poll;
     if (!state || !state.open) return null;
-    const left = Math.floor((state.deadline - Date.now()) / 1000);
+    const left = Math.floor((state.deadline - this.store.clock.ms()) / 1000);
     return left >= LATE_POLL_MIN_SECONDS ? { ...state.data, time: left } : null;
   }
 
@@ -363,7 +363,7 @@ class LiveClassServer {
     const room = this.rooms.get(member.roomId);
     const lecture = this.lecture(member.roomId);
     if (lecture) {
-      const now = new Date().toISOString();
+      const now = this.store.now().toISOString();
       lecture.status = 'FINISHED';
       lecture.updatedAt = now;
       for (const r of lecture.recordings) {
@@ -406,8 +406,8 @@ class LiveClassServer {
     const ids = files.map((f) => this.store.addDocument({ kind: 'live', ownerId: lecture.id, name: f.name,
       contentType: 'application/pdf', buffer: Buffer.from(f.data) }).id);
     lecture.fileIds.push(...ids);
-    lecture.updatedAt = new Date().toISOString();
-    const answerFor = (base) => ({ success: true, data: { files: v.filesView(ids, { store: this.store, base, now: new Date() }) } });
+    lecture.updatedAt = this.store.now().toISOString();
+    const answerFor = (base) => ({ success: true, data: { files: v.filesView(ids, { store: this.store, base, now: this.store.now() }) } });
     const room = this.rooms.get(member.roomId);
     for (const m of room.list((x) => x !== member && x.socket)) m.socket.emit('upload_file_from_server', answerFor(baseFor(m.socket)));
     return { answer: answerFor(baseFor(member.socket)) };
@@ -421,7 +421,7 @@ class LiveClassServer {
     if (!lecture) return { error: 'No class has this room id', status: 404 };
     if (!lecture.recordings.length) return { error: 'This class has no stream', status: 409 };
     const recording = lecture.recordings[0];
-    if (recording.status !== status) Object.assign(recording, { status, updatedAt: new Date().toISOString() });
+    if (recording.status !== status) Object.assign(recording, { status, updatedAt: this.store.now().toISOString() });
     const room = this.rooms.get(roomId);
     const members = room ? room.list() : [];
     this.send(members, 'tpstream_streaming_status_from_server', { msg: status });
@@ -649,7 +649,7 @@ class LiveClassServer {
         peers: room.list().map((m) => ({ ...m.peer, bot: Boolean(m.bot) })),
         previewing: room.watchers.size,
         poll: state ? { ...state.data, open: state.open, answers: state.answers.size,
-          secondsLeft: state.open ? Math.max(0, Math.ceil((state.deadline - Date.now()) / 1000)) : 0 } : null,
+          secondsLeft: state.open ? Math.max(0, Math.ceil((state.deadline - this.store.clock.ms()) / 1000)) : 0 } : null,
       });
     }
     return rooms;

@@ -100,7 +100,7 @@ function filesRouter(store, { linkSecret }) {
       if (!Number.isInteger(expires) || req.query.signature !== linkSignature(path, expires, linkSecret)) {
         return res.status(403).json({ status: false, message: 'Invalid link', error: 'Invalid link' });
       }
-      if (expires * 1000 < Date.now()) {
+      if (expires * 1000 < store.clock.ms()) {
         return res.status(403).json({ status: false, message: 'Link expired', error: 'Link expired' });
       }
     }

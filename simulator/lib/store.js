@@ -11,6 +11,7 @@ const soloFixtures = require('../fixtures/soloclasses');
 const material = require('../fixtures/material');
 const feedback = require('../fixtures/feedback');
 const { documentPdf } = require('./pdf');
+const { Clock } = require('./clock');
 const { localDate, localTime, atLocal, addMinutes, addDays, startOfDay } = require('./time');
 
 const ORGANISATION_CODE = 'vsk7dv';
@@ -36,11 +37,46 @@ function storageName(name) {
   return cleaned || 'document.pdf';
 }
 
+const MINUTE = 60000;
+const SECOND = 1000;
+const floorTo = (d, unit) => Math.floor(d.getTime() / unit) * unit;
+const ceilTo = (d, unit) => Math.ceil(d.getTime() / unit) * unit;
+
+/**
+ * Where the classes given in minutes from now start. Those still to come and those going on stay on
+ * today's date whatever the hour: when less of the day is left (or has passed) than their offsets ask
+ * for, the offsets shrink in proportion, so late in the evening the coming classes are a few minutes
+ * apart and just after midnight the running ones started moments ago. Finished classes keep their
+ * offset and may fall on yesterday. Starts are whole minutes where the day has room, else whole seconds.
+ */
+function todayPlacement(fixtures, now) {
+  const dayStart = startOfDay(now).getTime();
+  const dayEnd = addDays(startOfDay(now), 1).getTime();
+  const relative = fixtures.filter((f) => f.fromNow !== undefined);
+  const latest = Math.max(0, ...relative.map((f) => f.fromNow)) * MINUTE;
+  const earliest = Math.max(0, ...relative.filter((f) => f.status !== 'FINISHED').map((f) => -f.fromNow)) * MINUTE;
+  // A tenth more than the furthest offset, so the last class is not squeezed against midnight.
+  const ahead = Math.min(1, (dayEnd - now.getTime()) / (latest * 1.1 || 1));
+  const behind = Math.min(1, (now.getTime() - dayStart) / (earliest * 1.1 || 1));
+  return (f) => {
+    if (f.status === 'FINISHED') return new Date(floorTo(addMinutes(now, f.fromNow), MINUTE));
+    if (f.fromNow >= 0) {
+      const at = new Date(now.getTime() + f.fromNow * MINUTE * ahead);
+      const minute = ceilTo(at, MINUTE);
+      return new Date(minute < dayEnd ? minute : Math.min(ceilTo(at, SECOND), dayEnd - SECOND));
+    }
+    const at = new Date(now.getTime() + f.fromNow * MINUTE * behind);
+    const minute = floorTo(at, MINUTE);
+    return new Date(minute >= dayStart ? minute : Math.max(floorTo(at, SECOND), dayStart));
+  };
+}
+
 const agendaText = (lines) => (Array.isArray(lines) ? lines.join('\r\n') : String(lines || ''));
 
 class Store {
-  constructor({ ingestDelayMs = 5000 } = {}) {
+  constructor({ ingestDelayMs = 5000, clock = new Clock() } = {}) {
     this.ingestDelayMs = ingestDelayMs;
+    this.clock = clock;
     this.sessions = new Map(); // session token -> user id
     this.examTokens = new Map(); // exam portal token -> user id
     this.seed();
@@ -50,12 +86,18 @@ class Store {
     this.seed();
   }
 
-  seed(now = new Date()) {
+  /** The simulator's present moment. */
+  now() {
+    return this.clock.now();
+  }
+
+  seed(now = this.now()) {
     this.counters = { document: 900, lecture: 200, detail: 1200, recording: 800, leaderboard: 1500, solo: 320,
       assignment: 420, timetable: 520, rating: 640, suggestion: 760 };
     this.users = people.accounts.map((a) => ({ ...a }));
     this.documents = new Map(); // document id -> stored document, its bytes included
-    this.liveClasses = liveFixtures.map((f) => this.seedLiveClass(f, now));
+    const placeToday = todayPlacement(liveFixtures, now);
+    this.liveClasses = liveFixtures.map((f) => this.seedLiveClass(f, now, placeToday));
     this.soloClasses = soloFixtures.map((f) => this.seedSoloClass(f, now));
     this.assignments = material.assignments.map((f) => this.seedAssignment(f, now));
     this.timetables = material.timetables.map((f) => {
@@ -83,8 +125,10 @@ class Store {
     return this.counters[kind];
   }
 
+  /** `time` on the day `days` before now; never later than now, so nothing seeded lies in the future. */
   daysAgo(now, days, time) {
-    return atLocal(localDate(addDays(now, -days)), time);
+    const at = atLocal(localDate(addDays(now, -days)), time);
+    return at > now ? new Date(Math.max(startOfDay(now).getTime(), floorTo(now, MINUTE) - MINUTE)) : at;
   }
 
   // ---- users and sessions
@@ -124,7 +168,7 @@ class Store {
 
   // ---- documents
 
-  addDocument({ kind, ownerId, name, buffer, contentType = 'application/pdf', at = new Date() }) {
+  addDocument({ kind, ownerId, name, buffer, contentType = 'application/pdf', at = this.now() }) {
     const id = this.nextId('document');
     const stamp = at.toISOString();
     const doc = { id, kind, ownerId, name: storageName(name), contentType, buffer,
@@ -159,10 +203,8 @@ class Store {
 
   // ---- live classes
 
-  seedLiveClass(f, now) {
-    const start = f.fromNow !== undefined
-      ? new Date(Math.floor(addMinutes(now, f.fromNow).getTime() / 60000) * 60000)
-      : atLocal(localDate(addDays(now, f.day)), f.time);
+  seedLiveClass(f, now, placeToday) {
+    const start = f.fromNow !== undefined ? placeToday(f) : atLocal(localDate(addDays(now, f.day)), f.time);
     const end = addMinutes(start, f.minutes);
     const created = addDays(start, -7);
     const finished = f.status === 'FINISHED';
@@ -210,7 +252,7 @@ class Store {
   }
 
   /** The status a class has now: a scheduled class that was never started changes with the clock. */
-  classStatus(lecture, now = new Date()) {
+  classStatus(lecture, now = this.now()) {
     if (lecture.status !== 'SCHEDULED' && lecture.status !== 'NOT_STARTED') return lecture.status;
     const { start, end } = this.lectureTimes(lecture);
     if (now >= end) return 'NOT_CONDUCTED';
@@ -218,7 +260,7 @@ class Store {
   }
 
   /** "Ongoing", "Today", "Week", "Completed", or null for a class later than the coming week. */
-  classGroup(lecture, now = new Date()) {
+  classGroup(lecture, now = this.now()) {
     const status = this.classStatus(lecture, now);
     if (status === 'ONGOING' || status === 'NOT_STARTED') return 'Ongoing';
     if (status === 'FINISHED' || status === 'NOT_CONDUCTED') return 'Completed';

@@ -81,7 +81,7 @@ function deletedIds(form) {
 function uploadRouter(store) {
   const r = express.Router();
   const teacher = [requireUser(store), requireTeacher, multipart];
-  const ctxOf = (req) => ({ store, base: baseOf(req), now: new Date() });
+  const ctxOf = (req) => ({ store, base: baseOf(req), now: store.now() });
 
   const storeFiles = (req, kind, ownerId) => req.uploaded.map((f) => store.addDocument({ kind, ownerId,
     name: f.originalname, contentType: contentTypeOf(f), buffer: f.buffer }).id);
@@ -120,7 +120,7 @@ function uploadRouter(store) {
 
   r.post('/schedule-live-class/create', teacher, (req, res) => {
     const fields = scheduleFields(req.form);
-    const now = new Date();
+    const now = store.now();
     const id = store.nextId('lecture');
     const lecture = {
       id, roomId: crypto.randomUUID(), scheduledDate: fields.scheduledDate, startTime: fields.startTime,
@@ -141,7 +141,7 @@ function uploadRouter(store) {
     if (!lecture) throw notFound('No class with this id');
     const fields = scheduleFields(req.form);
     const removed = deletedIds(req.form);
-    const now = new Date().toISOString();
+    const now = store.now().toISOString();
     const { detail, ...rest } = fields;
     Object.assign(lecture, rest, { updatedAt: now });
     Object.assign(lecture.detail, detail, { updatedAt: now });
@@ -154,7 +154,7 @@ function uploadRouter(store) {
     const form = req.form;
     const subjectId = requiredText(form, 'subjectId');
     if (!subjectById(subjectId)) throw badRequest('Unknown subjectId');
-    const now = new Date();
+    const now = store.now();
     const id = store.nextId('solo');
     const solo = { id, subjectId, mentorName: req.user.name, mentorId: req.user.id,
       topicId: requiredText(form, 'topicId'), topic: requiredText(form, 'topic'),
@@ -176,7 +176,7 @@ function uploadRouter(store) {
     if (!req.uploaded.length) throw badRequest('Please select at least one file');
     const ids = storeFiles(req, kind, owner.id);
     owner.fileIds.push(...ids);
-    owner.updatedAt = new Date().toISOString();
+    owner.updatedAt = store.now().toISOString();
     const ctx = ctxOf(req);
     res.status(200).json({ status: true, message: 'Files uploaded successfully', data: v.filesView(ids, ctx) });
   });
@@ -191,7 +191,7 @@ function uploadRouter(store) {
   r.post('/assignment/upload-assignments', teacher, (req, res) => {
     const fields = assignmentFields(req.form);
     if (!req.uploaded.length) throw badRequest('Please select at least one file');
-    const now = new Date().toISOString();
+    const now = store.now().toISOString();
     const id = store.nextId('assignment');
     const a = { id, ...fields, createdAt: now, updatedAt: now, instructorName: req.user.name, fileIds: [] };
     a.fileIds = storeFiles(req, 'assignment', id);
@@ -204,7 +204,7 @@ function uploadRouter(store) {
     if (!a) throw notFound('No assignment with this id');
     const fields = assignmentFields(req.form);
     const removed = deletedIds(req.form);
-    Object.assign(a, fields, { updatedAt: new Date().toISOString() });
+    Object.assign(a, fields, { updatedAt: store.now().toISOString() });
     removeFiles(a, removed);
     a.fileIds.push(...storeFiles(req, 'assignment', a.id));
     res.status(200).json({ status: true, message: 'Assignment updated successfully', data: v.assignmentView(a, ctxOf(req)) });
@@ -212,7 +212,7 @@ function uploadRouter(store) {
 
   r.post('/generic/upload-timetable', teacher, (req, res) => {
     if (!req.uploaded.length) throw badRequest('Please select at least one file');
-    const now = new Date().toISOString();
+    const now = store.now().toISOString();
     const created = req.uploaded.map((f) => {
       const id = store.nextId('timetable');
       const doc = store.addDocument({ kind: 'timetable', ownerId: id, name: f.originalname, buffer: f.buffer,

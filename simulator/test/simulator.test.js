@@ -114,6 +114,20 @@ test('class service answers 401 without a known session token and 200 with one',
   assert.ok(body.data.Completed.length >= 3);
 });
 
+test('a reset can move the clock: late in the evening the later classes still fall on that day', async () => {
+  const token = `Token ${await signIn('student@vesk.test', 'student123')}`;
+  const moved = await control('reset', { now: '2026-12-31T23:45:00' });
+  assert.equal(moved.status, 200);
+  assert.equal(new Date(moved.body.now).getHours(), 23);
+  const { body } = await call('GET', '/schedule-live-class/get-all', { token });
+  assert.equal(body.data.Today.length, 2);
+  for (const c of body.data.Today) assert.equal(c.scheduledDate, '2026-12-31T00:00:00.000Z');
+
+  assert.equal((await control('reset', { now: 'late' })).status, 400);
+  const back = await control('reset');
+  assert.ok(Math.abs(new Date(back.body.now).getTime() - Date.now()) < 60000, 'a plain reset restores the clock');
+});
+
 test('an assignment upload is recorded part by part and shows in later reads with its files', async () => {
   const token = `Token ${await signIn('teacher@vesk.test', 'teacher123')}`;
   const pdf = Buffer.from('%PDF-1.4\n% uploaded by the test\n');

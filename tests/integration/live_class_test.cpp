@@ -164,8 +164,8 @@ TEST_F(LiveClassTest, RefusedJoinShowsTheServerReasonAndStaysOnThePreview) {
     // Nobody has started the class, so a student may not join it yet.
     simulator::reset();
     const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-    ASSERT_FALSE(upcoming.data.data.today.isEmpty());
-    lecture = upcoming.data.data.today.front();
+    ASSERT_FALSE(upcoming.data.data.week.isEmpty());
+    lecture = upcoming.data.data.week.front();
     mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
     QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
@@ -254,8 +254,8 @@ TEST_F(LiveClassTest, IncomingEventsOfTheWrongShapeAreDropped) {
 
 TEST_F(LiveClassTest, ANewPreviewClosesTheEarlierSocket) {
     const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
-    ASSERT_FALSE(upcoming.data.data.today.isEmpty());
-    const QString other = upcoming.data.data.today.front().roomId;
+    ASSERT_FALSE(upcoming.data.data.week.isEmpty());
+    const QString other = upcoming.data.data.week.front().roomId;
     mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(lecture.roomId, "noop", {}) == 1; }, waitMs));
     mainsocket::initializeSocketConnections(store, other, studentToken);

@@ -47,13 +47,15 @@ protected:
     void SetUp() override {
         fakePlatform().reset();
         simulator::useSimulatorSettings();
-        const auto world = simulator::startLiveClassWorld();
+        // The simulator's clock at noon of today, so the dashboard has classes both going on and later today
+        // whatever the hour the suite runs at.
+        const auto world = simulator::startLiveClassWorld(simulator::middayToday());
         teacherToken = world.teacherToken;
         studentToken = world.studentToken;
         weekly = world.weekly;
         ASSERT_FALSE(weekly.ongoing.isEmpty());
         ASSERT_FALSE(weekly.today.isEmpty());
-        simulator::reset();
+        simulator::resetAt(simulator::middayToday());
         student = simulator::seededProfile(false, studentToken);
     }
     void TearDown() override {

@@ -17,8 +17,11 @@ namespace {
 constexpr int waitMs = 5000;
 }
 
-LiveClassWorld startLiveClassWorld() {
-    reset();
+LiveClassWorld startLiveClassWorld(const QDateTime& now) {
+    if (now.isValid())
+        resetAt(now);
+    else
+        reset();
     LiveClassWorld world;
     world.teacherToken = signIn(teacherEmail, teacherPassword);
     world.studentToken = signIn(studentEmail, studentPassword);
@@ -26,6 +29,7 @@ LiveClassWorld startLiveClassWorld() {
         runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + world.teacherToken));
     world.weekly = upcoming.data.data;
     EXPECT_FALSE(world.weekly.ongoing.isEmpty()) << "the simulator seeds an ongoing class";
+    EXPECT_FALSE(world.weekly.week.isEmpty()) << "the simulator seeds classes in the coming days";
     return world;
 }
 

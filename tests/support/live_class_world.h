@@ -7,6 +7,8 @@
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
 #include "socket/socketio/client.h"
 
+#include <QDateTime>
+
 #include <memory>
 
 namespace simulator {
@@ -18,11 +20,13 @@ struct LiveClassWorld {
     AllWeeklyLecturesData weekly;
 
     const AllLecturesForCourseResponseModelData& ongoing() const { return weekly.ongoing.front(); }
+    // A class nobody has started: the first of the coming days, which the simulator seeds at any hour.
+    const AllLecturesForCourseResponseModelData& notStarted() const { return weekly.week.front(); }
 };
 
-// Resets the simulator, signs both seeded accounts in and reads the week's classes. Fails the running test
-// (and returns what it has) when the simulator does not answer as seeded.
-LiveClassWorld startLiveClassWorld();
+// Resets the simulator (with its clock at `now` when given), signs both seeded accounts in and reads the
+// week's classes. Fails the running test (and returns what it has) when the simulator does not answer as seeded.
+LiveClassWorld startLiveClassWorld(const QDateTime& now = {});
 
 // The profile of the seeded teacher (Rajesh Verma, id 17, user type 1) or student (Aarav Mehta, id 1043,
 // user type 0) with the given session token.

@@ -58,6 +58,13 @@ void useSimulatorSettings() {
 
 void reset() { controlCall("POST", "/__control/reset"); }
 
+void resetAt(const QDateTime& now) {
+    const nlohmann::json body{{"now", now.toString(Qt::ISODate).toStdString()}};
+    controlCall("POST", "/__control/reset", QByteArray::fromStdString(body.dump()));
+}
+
+QDateTime middayToday() { return QDateTime(QDate::currentDate(), QTime(12, 0)); }
+
 nlohmann::json requests() { return nlohmann::json::parse(controlCall("GET", "/__control/requests").toStdString()); }
 
 nlohmann::json lastRequest() {

@@ -5,6 +5,7 @@
 // control endpoints: the record of received requests, per-endpoint answer overrides, and reset.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonValue>
 #include <QString>
 
@@ -25,6 +26,11 @@ void useSimulatorSettings();
 
 // Clears the record of requests and every override, and restores the seeded data.
 void reset();
+// The same, with the simulator's clock moved to `now` (local time; it runs on from there) and the data seeded
+// for that moment. The next reset() puts the clock back.
+void resetAt(const QDateTime& now);
+// Noon of the machine's current date: a moment whose seeded day has classes both before and after it.
+QDateTime middayToday();
 
 // Every request received since the last reset, oldest first: objects with "method", "path", "query",
 // "headers" (names in lower case), "body" (base64 of the raw bytes) and, for multipart forms, "parts".
