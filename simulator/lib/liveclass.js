@@ -17,7 +17,7 @@ const MAX_SOCKET_MESSAGE = 25 * 1024 * 1024;
 const MAX_SHARED_FILE = 20 * 1024 * 1024;
 const MAX_SHARED_FILES = 10;
 /** Longest chat message or question kept; longer ones are refused. */
-const MAX_TEXT = 2000;
+const MAX_TEXT = 4000;
 /** Longest poll, its largest single extension, and how late an answer may arrive after the deadline. */
 const MAX_POLL_SECONDS = 600;
 const MAX_POLL_EXTENSION = 300;

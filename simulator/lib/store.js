@@ -47,7 +47,9 @@ const ceilTo = (d, unit) => Math.ceil(d.getTime() / unit) * unit;
  * today's date whatever the hour: when less of the day is left (or has passed) than their offsets ask
  * for, the offsets shrink in proportion, so late in the evening the coming classes are a few minutes
  * apart and just after midnight the running ones started moments ago. Finished classes keep their
- * offset and may fall on yesterday. Starts are whole minutes where the day has room, else whole seconds.
+ * offset and may fall on yesterday. Starts are whole minutes (rounded down, so seeding twice within a minute
+ * gives the same classes) where that keeps them apart and after now, else whole seconds. The fixtures list
+ * the classes to come in the order they start.
  */
 function todayPlacement(fixtures, now) {
   const dayStart = startOfDay(now).getTime();
@@ -58,12 +60,15 @@ function todayPlacement(fixtures, now) {
   // A tenth more than the furthest offset, so the last class is not squeezed against midnight.
   const ahead = Math.min(1, (dayEnd - now.getTime()) / (latest * 1.1 || 1));
   const behind = Math.min(1, (now.getTime() - dayStart) / (earliest * 1.1 || 1));
+  let lastComing = now.getTime(); // each class to come starts after now and after the one before it
   return (f) => {
     if (f.status === 'FINISHED') return new Date(floorTo(addMinutes(now, f.fromNow), MINUTE));
     if (f.fromNow >= 0) {
       const at = new Date(now.getTime() + f.fromNow * MINUTE * ahead);
-      const minute = ceilTo(at, MINUTE);
-      return new Date(minute < dayEnd ? minute : Math.min(ceilTo(at, SECOND), dayEnd - SECOND));
+      let start = floorTo(at, MINUTE);
+      if (start <= lastComing) start = Math.max(ceilTo(at, SECOND), lastComing + SECOND);
+      lastComing = Math.min(start, dayEnd - SECOND);
+      return new Date(lastComing);
     }
     const at = new Date(now.getTime() + f.fromNow * MINUTE * behind);
     const minute = floorTo(at, MINUTE);

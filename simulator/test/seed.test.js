@@ -68,3 +68,10 @@ test('the clock runs on from where it was set and goes back to its start', () =>
   clock.set(null);
   assert.ok(Math.abs(clock.ms() - new Date(2026, 11, 17, 23, 30).getTime()) < 1000);
 });
+
+test('seeding twice within a minute gives the same classes', () => {
+  const starts = (text) => storeAt(text).liveClasses.map((l) => `${l.id} ${l.scheduledDate} ${l.startTime}`);
+  for (const [a, b] of [['2026-12-17T12:00:00', '2026-12-17T12:00:00.700'], ['2026-12-17T23:30:00', '2026-12-17T23:30:00.900']]) {
+    assert.deepEqual(starts(b), starts(a), `${a} and ${b}`);
+  }
+});
