@@ -15,6 +15,8 @@ struct Settings {
     QString organisationCode;
     QString appVersion;
     QString platformName;
+    // The longest chat line or question the user may type in a live class.
+    int liveMessageMaxLength = 4000;
 
     static Settings defaults();
 };

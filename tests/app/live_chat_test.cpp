@@ -6,6 +6,9 @@
 // the connection is checked against the simulator (tests/integration/live_chat_sending_test.cpp).
 
 #include "base/overlay.h"
+#include "components/text/full_text_view.h"
+#include "components/text/party_text.h"
+#include "config/settings.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 #include "pages/common/livestream/mainscreen/chat/live_message_field.h"
@@ -14,8 +17,11 @@
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "support/qt_printers.h"
+#include "utils/toast.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +30,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -257,6 +264,139 @@ TEST_F(LiveChatTest, LongSenderNamesAreCutAndMessagesWrap) {
     EXPECT_LE(cards[0]->width(), scroll->viewport()->width()) << "a long word wraps instead of widening the list";
     EXPECT_GT(cards[0]->height(), cards[1]->height() + 2 * cards[0]->fontMetrics().height()) << "over several lines";
     EXPECT_EQ(cards[1]->message(), QStringLiteral("<b>not bold</b>"));
+}
+
+// A message of any length is laid out only as far as its preview: the card's height stays bounded, a cut
+// message ends in "Show more", which opens the whole text, and copying the message copies all of it.
+TEST_F(LiveChatTest, LongMessagesShowABoundedPreviewAndTheWholeTextOnRequest) {
+    auto* chat = show<LiveChat>();
+    struct Row {
+        const char* name;
+        QString text;
+        bool cut;
+    };
+    QString manyLines;
+    for (int i = 0; i < 40; ++i)
+        manyLines += QStringLiteral("line %1\n").arg(i);
+    const Row rows[] = {
+        {"a sentence", QStringLiteral("Is the tension the same on both sides?"), false},
+        {"many short lines", manyLines, true},
+        {"long prose", QStringLiteral("Momentum is conserved here. ").repeated(60), true},
+        {"one word of a megabyte", QString(1 << 20, QLatin1Char('w')), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(addServerChatMessage(store, chatPayload(row.text.toStdString(), "Nisha")));
+        settle();
+        LiveChatCard* card = chat->messageList()->cards().back();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card->width() > 0; }, waitMs));
+        settle();
+        EXPECT_EQ(card->message(), row.text) << "the card keeps the whole message";
+        const int lineHeight = QFontMetrics(card->font()).height() + 8;
+        EXPECT_LE(card->height(), LiveChatCard::iconSize + (partytext::previewLines + 2) * lineHeight);
+        ASSERT_EQ(card->showMoreButton() != nullptr && card->showMoreButton()->isVisible(), row.cut);
+        card->copyMessage();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), row.text);
+        if (!row.cut)
+            continue;
+        QTest::mouseClick(card->showMoreButton(), Qt::LeftButton);
+        auto* dialog = window->findChild<FullTextDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->view()->fullText(), row.text);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->findChild<FullTextDialog*>(), nullptr);
+    }
+}
+
+// The viewer holds long lines as several blocks, so it lays out only what is in view; a copy of all or of
+// a stretch across those breaks is the text as sent, with the line breaks it had and no others.
+TEST(FullTextViewTest, CopiesTheTextAsSentAcrossItsOwnBlockBreaks) {
+    const QString longLine = QStringLiteral("abcdefghij").repeated(FullTextView::blockChars);
+    const QString text = QStringLiteral("first line\n") + longLine + QStringLiteral("\n\nlast ") +
+                         QString(3 * FullTextView::blockChars, QChar(0x6F22));
+    FullTextView view(text);
+    // "first line", ten blocks of the long line, the empty line, and four of the last line.
+    EXPECT_EQ(view.document()->blockCount(), 16) << "long lines are split into blocks";
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        EXPECT_LE(block.length() - 1, FullTextView::blockChars);
+
+    view.selectAll();
+    view.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+    // From inside the first line to inside the second block of the long line: the view holds one separator
+    // more than the text there, the one between the long line's first two blocks.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(5);
+    cursor.setPosition(int(11 + FullTextView::blockChars + 1 + 6), QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    view.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text.mid(5, 11 + FullTextView::blockChars + 6 - 5));
+}
+
+TEST(PartyTextTest, PreviewsStopAtTheirBoundsAndNeverSplitASurrogatePair) {
+    struct Row {
+        const char* name;
+        QString text;
+        qsizetype maxChars;
+        int maxLines;
+        QString preview;
+        bool cut;
+    };
+    const QString smile = QString::fromUtf8("\U0001F600");
+    const Row rows[] = {
+        {"short", QStringLiteral("hello"), 10, 3, QStringLiteral("hello"), false},
+        {"exactly the bound", QStringLiteral("0123456789"), 10, 3, QStringLiteral("0123456789"), false},
+        {"over the bound", QStringLiteral("0123456789ab"), 10, 3, QStringLiteral("0123456789"), true},
+        {"over the lines", QStringLiteral("a\nb\nc\nd"), 10, 3, QStringLiteral("a\nb\nc"), true},
+        {"pair at the edge", QStringLiteral("abcdefghi") + smile, 10, 3, QStringLiteral("abcdefghi"), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const partytext::Preview preview = partytext::preview(row.text, row.maxChars, row.maxLines);
+        EXPECT_EQ(preview.text, row.preview);
+        EXPECT_EQ(preview.cut, row.cut);
+    }
+    EXPECT_EQ(partytext::oneLine(QStringLiteral("Nisha\nSharma")), QStringLiteral("Nisha Sharma"));
+    const QString oneLine = partytext::oneLine(QString(100000, QLatin1Char('n')));
+    EXPECT_EQ(oneLine.size(), partytext::oneLineChars + 1);
+    EXPECT_TRUE(oneLine.endsWith(QChar(0x2026)));
+}
+
+// The fields take at most the configured number of characters: the count shows near the limit, typing stops
+// there, and a paste that would go over is refused whole, with a warning, while one that fits goes in.
+TEST_F(LiveChatTest, FieldsStopAtTheLimitAndRefuseALongerPasteWhole) {
+    const Settings saved = settings();
+    Settings limited = saved;
+    limited.liveMessageMaxLength = 20;
+    setSettings(limited);
+    auto* chat = show<LiveChat>();
+    setSettings(saved);
+    QLineEdit* field = chat->textField();
+    QLabel* count = chat->field()->countLabel();
+
+    QTest::keyClicks(field, QStringLiteral("0123456789abcdef"));
+    EXPECT_FALSE(count->isVisible()) << "far from the limit";
+    QTest::keyClicks(field, QStringLiteral("ghijkl"));
+    EXPECT_EQ(field->text(), QStringLiteral("0123456789abcdefghij")) << "typing stops at the limit";
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->text(), QStringLiteral("20/20"));
+    EXPECT_EQ(window->findChild<Toast*>(), nullptr) << "a typed character over the limit is just not taken";
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a pasted line that is too long"));
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), QStringLiteral("abc")) << "refused whole, never cut";
+    auto* toast = window->findChild<Toast*>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text(), LiveMessageField::refusedPasteText(20));
+    EXPECT_EQ(toast->kind(), ToastKind::warning);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" fits"));
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), QStringLiteral("abc fits"));
 }
 
 TEST_F(LiveChatTest, PickedEmojiIsSentAloneAndLeavesTheFieldAlone) {

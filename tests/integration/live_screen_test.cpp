@@ -6,8 +6,11 @@
 
 #include "base/my_app.h"
 #include "base/navigation.h"
+#include "components/text/full_text_view.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
+#include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
+#include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/mainscreen/live_chat_section_widget.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/common/livestream/mainscreen/live_left_part.h"
@@ -23,6 +26,7 @@
 #include "support/run_task.h"
 #include "support/simulator.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,3 +197,58 @@ TEST_F(LiveScreenTest, TeacherHasThePollButtonTheEndButtonAndTheFileMenu) {
 }
 
 } // namespace
+
+// Texts of any length from another participant: each shows at once as a preview ending in "Show more",
+// which opens the whole text, and the connection keeps its heartbeat all the while (the test simulator
+// pings every couple of seconds and drops a connection that does not answer in time).
+TEST_F(LiveScreenTest, HugeChatMessagesShowAPreviewAndTheConnectionStaysUp) {
+    signInApp(false);
+    teacherStartsClass();
+    LiveClassDesktopScreen* screen = appJoins();
+    ASSERT_NE(screen, nullptr);
+    auto* chat = qobject_cast<LiveChat*>(screen->chatSection()->leftPart()->currentContent());
+    ASSERT_NE(chat, nullptr);
+
+    struct Row {
+        const char* name;
+        qsizetype size;
+        bool spaces;
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (const Row row : {Row{"100 KB", 100 * 1024, true}, Row{"1 MB without spaces", 1 << 20, false},
+                          Row{"5 MB", 5 << 20, true}}) {
+        SCOPED_TRACE(row.name);
+        const QString word = row.spaces ? QStringLiteral("vector ") : QStringLiteral("vector");
+        const QString text = word.repeated(row.size / word.size());
+        const qsizetype before = chat->messageList()->cards().size();
+        ASSERT_GE(simulator::emitToRoom(lecture.roomId, "chat_msg_from_server",
+                                        {{"msg", text.toStdString()}, {"peerDetails", {{"id", "1050"}, {"name", "Nisha"}}}}),
+                  1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto cards = chat->messageList()->cards();
+                return cards.size() > before && cards.back()->isVisible();
+            },
+            waitMs));
+        LiveChatCard* card = chat->messageList()->cards().back();
+        ASSERT_EQ(card->message(), text);
+        ASSERT_NE(card->showMoreButton(), nullptr);
+        EXPECT_TRUE(card->showMoreButton()->isVisible());
+
+        QTest::mouseClick(card->showMoreButton(), Qt::LeftButton);
+        auto* dialog = app->findChild<FullTextDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->view()->fullText(), text) << "the whole text, nothing dropped";
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Past one heartbeat interval and its timeout since the first message: a connection that missed its
+    // pings would be gone by now.
+    const auto engine = simulator::engineSettings();
+    const qint64 heartbeat = engine.pingIntervalMs + engine.pingTimeoutMs + 500;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elapsed.elapsed() > heartbeat; }, int(heartbeat) + waitMs));
+    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 2) << "the teacher and the student are still in";
+}

@@ -1,8 +1,16 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 
+#include "components/text/full_text_view.h"
+#include "components/text/party_text.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -12,6 +20,7 @@ namespace {
 
 constexpr int headerGap = 6;  // between the icon and the name
 constexpr int messageGap = 4; // between the header and the message
+constexpr int moreGap = 2;    // between the message and "Show more"
 const QColor textColour(0x2C, 0x33, 0x29);
 
 // The account icon, drawn once for every card (at the device pixel ratio of the first card painted).
@@ -32,10 +41,16 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& senderName, QW
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setToolTip(senderName);
-    setAccessibleName(senderName);
-    setAccessibleDescription(message);
+    const partytext::Preview preview = partytext::preview(message);
+    m_previewCut = preview.cut;
+    m_preview = preview.cut ? preview.text + QChar(0x2026) : preview.text;
+    const QString shownName = partytext::oneLine(senderName);
+    setToolTip(shownName);
+    setAccessibleName(shownName);
+    setAccessibleDescription(m_preview);
     updateFonts();
+    if (m_previewCut)
+        placeShowMore();
 }
 
 LiveChatCard::~LiveChatCard() = default;
@@ -46,7 +61,8 @@ void LiveChatCard::updateFonts() {
     m_nameFont.setWeight(QFont::DemiBold);
     m_messageFont = font();
     m_messageFont.setPixelSize(14);
-    m_shownSenderName = QFontMetrics(m_nameFont).elidedText(m_senderName, Qt::ElideRight, senderNameMaxWidth);
+    m_shownSenderName =
+        QFontMetrics(m_nameFont).elidedText(partytext::oneLine(m_senderName), Qt::ElideRight, senderNameMaxWidth);
     m_laidOut = {};
 }
 
@@ -54,6 +70,9 @@ void LiveChatCard::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         updateFonts();
         updateGeometry();
+        if (m_showMore)
+            m_showMore->setFont(m_nameFont);
+        placeShowMore();
     }
     QWidget::changeEvent(event);
 }
@@ -68,27 +87,77 @@ const LiveChatCard::LaidOut& LiveChatCard::messageLayout(int width) const {
     }
     auto& laidOut = *std::min_element(m_laidOut.begin(), m_laidOut.end(),
                                       [](const LaidOut& a, const LaidOut& b) { return a.lastUse < b.lastUse; });
-    laidOut.layout = std::make_unique<QTextLayout>(m_message, m_messageFont);
+    laidOut.layout = std::make_unique<QTextLayout>(m_preview, m_messageFont);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laidOut.layout->setTextOption(option);
     laidOut.layout->setCacheEnabled(true);
     laidOut.layout->beginLayout();
     qreal y = 0;
+    int lines = 0;
+    int laidOutEnd = 0;
     for (QTextLine line = laidOut.layout->createLine(); line.isValid(); line = laidOut.layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        laidOutEnd = line.textStart() + line.textLength();
+        if (++lines == partytext::previewLines)
+            break;
     }
     laidOut.layout->endLayout();
     laidOut.width = width;
+    laidOut.cut = m_previewCut || laidOutEnd < m_preview.size();
     laidOut.height = int(std::ceil(y));
     laidOut.lastUse = ++m_uses;
     return laidOut;
 }
 
 int LiveChatCard::heightForWidth(int width) const {
-    return iconSize + messageGap + messageLayout(width).height;
+    const LaidOut& laidOut = messageLayout(width);
+    const int more = laidOut.cut ? moreGap + QFontMetrics(m_nameFont).height() + 4 : 0;
+    return iconSize + messageGap + laidOut.height + more;
+}
+
+bool LiveChatCard::isCut() const { return messageLayout(width()).cut; }
+
+// "Show more" exists only for messages that need it, and shows at the widths where the preview is cut (a
+// message longer than its preview is cut at every width).
+void LiveChatCard::placeShowMore() {
+    const LaidOut& laidOut = messageLayout(width());
+    if (!laidOut.cut) {
+        if (m_showMore)
+            m_showMore->hide();
+        return;
+    }
+    if (!m_showMore) {
+        m_showMore = new QPushButton(QStringLiteral("Show more"), this);
+        m_showMore->setObjectName(QStringLiteral("liveChatShowMore"));
+        m_showMore->setAccessibleName(QStringLiteral("Show more of the message from ") + partytext::oneLine(m_senderName));
+        m_showMore->setFlat(true);
+        m_showMore->setCursor(Qt::PointingHandCursor);
+        m_showMore->setFont(m_nameFont);
+        connect(m_showMore, &QPushButton::clicked, this, &LiveChatCard::showWholeMessage);
+    }
+    const int top = iconSize + messageGap + laidOut.height + moreGap;
+    m_showMore->setGeometry(0, top, m_showMore->sizeHint().width(), QFontMetrics(m_nameFont).height() + 4);
+    m_showMore->show();
+}
+
+void LiveChatCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeShowMore();
+}
+
+void LiveChatCard::showWholeMessage() { showFullText(this, m_senderName, m_message); }
+
+void LiveChatCard::copyMessage() const { QGuiApplication::clipboard()->setText(m_message); }
+
+void LiveChatCard::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy message"), this, &LiveChatCard::copyMessage);
+    if (isCut())
+        menu.addAction(QStringLiteral("Show more"), this, &LiveChatCard::showWholeMessage);
+    menu.exec(event->globalPos());
 }
 
 // Layouts ask heightForWidth for the height at the width they give; the hint's height is that of one line,
@@ -96,7 +165,7 @@ int LiveChatCard::heightForWidth(int width) const {
 QSize LiveChatCard::sizeHint() const {
     const QFontMetrics metrics(m_messageFont);
     const int width = std::max(iconSize + headerGap + senderNameMaxWidth,
-                               std::min(metrics.horizontalAdvance(m_message) + 1, 240));
+                               std::min(metrics.horizontalAdvance(m_preview.left(80)) + 1, 240));
     return {width, iconSize + messageGap + metrics.height()};
 }
 

@@ -7,13 +7,17 @@
 #include <array>
 #include <memory>
 
+class QPushButton;
 class QTextLayout;
 
 // One entry of the chat or question list: a blue account icon and the sender's name (one line, at most
-// 100 logical pixels, cut with an ellipsis), and under it the message in full, wrapped to the width (at
-// word boundaries, and inside a word only where the word alone is wider than the line). Text is shown as
-// plain text, never as markup. The card paints itself, without child widgets, and keeps its text laid out
-// between paints: a chat flood creates many cards a second.
+// 100 logical pixels, cut with an ellipsis), and under it the message, wrapped to the width (at word
+// boundaries, and inside a word only where the word alone is wider than the line). Text is shown as plain
+// text, never as markup. A message from someone else may be of any length, so at most a bounded preview is
+// laid out (partytext::previewChars, and previewLines lines at the shown width); a longer one ends in
+// "Show more", which opens the whole text in a viewer. The context menu copies the whole message. The card
+// paints itself, with no child widget but that button, and keeps its text laid out between paints: a chat
+// flood creates many cards a second.
 class LiveChatCard final : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,11 @@ public:
     ~LiveChatCard() override;
 
     QString message() const { return m_message; }
+    // The "Show more" button, shown while the message does not fit its preview.
+    QPushButton* showMoreButton() const { return m_showMore; }
+    bool isCut() const;
+    void showWholeMessage();
+    void copyMessage() const;
     QString senderName() const { return m_senderName; }
     // The sender's name as shown (elided when too long).
     QString shownSenderName() const { return m_shownSenderName; }
@@ -36,6 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void updateFonts();
@@ -45,12 +56,17 @@ private:
     struct LaidOut {
         int width = -1;
         int height = 0;
+        bool cut = false; // the preview went on beyond the lines laid out
         quint64 lastUse = 0;
         std::unique_ptr<QTextLayout> layout;
     };
     const LaidOut& messageLayout(int width) const;
+    void placeShowMore();
 
     QString m_message;
+    QString m_preview; // what is laid out: the start of the message, with an ellipsis when cut
+    bool m_previewCut = false;
+    QPushButton* m_showMore = nullptr;
     QString m_senderName;
     QString m_shownSenderName;
     QFont m_nameFont;
