@@ -7,7 +7,10 @@
 
 #include "base/overlay.h"
 #include "components/text/full_text_view.h"
+#include "components/card/elided_label.h"
 #include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
+#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "config/settings.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
@@ -362,6 +365,54 @@ TEST(PartyTextTest, PreviewsStopAtTheirBoundsAndNeverSplitASurrogatePair) {
     const QString oneLine = partytext::oneLine(QString(100000, QLatin1Char('n')));
     EXPECT_EQ(oneLine.size(), partytext::oneLineChars + 1);
     EXPECT_TRUE(oneLine.endsWith(QChar(0x2026)));
+}
+
+// Other parties' descriptions, agendas and names cost the same whatever their length: labels lay out a
+// preview and offer the rest behind "Show more", agendas list their first lines, names are cut before they
+// are measured.
+TEST(PartyTextTest, LabelsAgendasAndNamesShowABoundedPartAndTheRestOnRequest) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* shortLabel = new PartyTextLabel(QStringLiteral("Forces on an incline"));
+    const QString longText = QStringLiteral("Friction opposes relative motion. ").repeated(300);
+    auto* longLabel = new PartyTextLabel;
+    longLabel->setPartyText(longText, QStringLiteral("Description"));
+    QString agenda;
+    for (int i = 1; i <= 40; ++i)
+        agenda += QStringLiteral("Topic %1\r\n").arg(i);
+    auto* agendaView = new AgendaLinesView;
+    agendaView->setAgenda(agenda);
+    auto* name = new ElidedLabel(QString(1 << 20, QLatin1Char('n')));
+    for (QWidget* widget : std::initializer_list<QWidget*>{shortLabel, longLabel, agendaView, name})
+        column->addWidget(widget);
+    window.resize(480, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(shortLabel->text(), QStringLiteral("Forces on an incline"));
+    EXPECT_EQ(shortLabel->showMoreButton(), nullptr);
+    EXPECT_LE(longLabel->text().size(), partytext::previewChars + 1);
+    EXPECT_EQ(longLabel->fullText(), longText);
+    ASSERT_NE(longLabel->showMoreButton(), nullptr);
+    ASSERT_TRUE(longLabel->showMoreButton()->isVisible());
+    QTest::mouseClick(longLabel->showMoreButton(), Qt::LeftButton);
+    auto* dialog = window.findChild<FullTextDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->view()->fullText(), longText);
+    closeOverlay(dialog);
+
+    EXPECT_EQ(agendaView->shownLines().size(), partytext::previewLines);
+    EXPECT_EQ(agendaView->shownLines().front(), QStringLiteral("Topic 1"));
+    auto* more = agendaView->findChild<QPushButton*>(QStringLiteral("agendaShowMore"));
+    ASSERT_NE(more, nullptr);
+    QTest::mouseClick(more, Qt::LeftButton);
+    dialog = window.findChild<FullTextDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->view()->fullText(), agenda);
+
+    EXPECT_EQ(name->fullText().size(), 1 << 20);
+    EXPECT_EQ(name->toolTip().size(), partytext::oneLineChars + 1);
+    EXPECT_LE(name->sizeHint().width(), name->fontMetrics().horizontalAdvance(QLatin1Char('n')) * 400);
 }
 
 // The fields take at most the configured number of characters: the count shows near the limit, typing stops

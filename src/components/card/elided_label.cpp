@@ -1,5 +1,7 @@
 #include "components/card/elided_label.h"
 
+#include "components/text/party_text.h"
+
 #include <QEvent>
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -10,15 +12,16 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) 
 
 void ElidedLabel::setFullText(const QString& text) {
     m_fullText = text;
-    setToolTip(text);
-    setAccessibleName(text);
+    m_shownSource = partytext::oneLine(text);
+    setToolTip(m_shownSource);
+    setAccessibleName(m_shownSource);
     updateGeometry();
     elide();
 }
 
 QSize ElidedLabel::sizeHint() const {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 2 * margin(),
+    return {fontMetrics().horizontalAdvance(m_shownSource) + margins.left() + margins.right() + 2 * margin(),
             QLabel::sizeHint().height()};
 }
 
@@ -41,7 +44,7 @@ void ElidedLabel::changeEvent(QEvent* event) {
 
 void ElidedLabel::elide() {
     const int room = contentsRect().width() - 2 * margin();
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(room, 0));
+    const QString shown = fontMetrics().elidedText(m_shownSource, Qt::ElideRight, qMax(room, 0));
     if (shown != text())
         setText(shown);
 }

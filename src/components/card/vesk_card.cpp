@@ -7,6 +7,8 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "utils/formatting.h"
 
+#include "components/text/party_text.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -22,8 +24,8 @@ LinesLabel::LinesLabel(int maxLines, QWidget* parent) : QLabel(parent), m_maxLin
 
 void LinesLabel::setFullText(const QString& text) {
     m_fullText = text;
-    setToolTip(text);
-    setAccessibleName(text);
+    setToolTip(partytext::oneLine(text));
+    setAccessibleName(partytext::oneLine(text));
     elide();
 }
 
@@ -52,12 +54,14 @@ void LinesLabel::changeEvent(QEvent* event) {
 
 void LinesLabel::elide() {
     const int room = contentsRect().width();
+    // A text of any length costs the same: only its preview is measured.
+    const QString source = partytext::preview(m_fullText).text;
     if (room <= 0) {
-        setText(m_fullText);
+        setText(source);
         return;
     }
     // Line feeds break lines in the label; the layout that measures it needs them as line separators.
-    QString measured = m_fullText;
+    QString measured = source;
     measured.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(measured, font());
     layout.beginLayout();
@@ -67,12 +71,12 @@ void LinesLabel::elide() {
         if (!textLine.isValid())
             break;
         textLine.setLineWidth(room);
-        const QString piece = m_fullText.mid(textLine.textStart(), textLine.textLength());
+        const QString piece = source.mid(textLine.textStart(), textLine.textLength());
         const bool last = line == m_maxLines - 1;
         if (last && textLine.textStart() + textLine.textLength() < m_fullText.size()) {
             // The rest cut to the room left; when the rest would fit (the line ended at a line break), the
             // line itself is ended with the ellipsis to show that more follows.
-            QString cut = fontMetrics().elidedText(m_fullText.mid(textLine.textStart()).simplified(),
+            QString cut = fontMetrics().elidedText(source.mid(textLine.textStart()).simplified(),
                                                    Qt::ElideRight, room);
             if (!cut.endsWith(QChar(0x2026)))
                 cut = fontMetrics().elidedText(piece.trimmed() + QChar(0x2026), Qt::ElideRight, room);

@@ -1,4 +1,5 @@
 #include "pages/common/calender/liveclass_calendar.h"
+#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "base/overlay.h"
@@ -113,7 +114,7 @@ bool MarkedCalendar::eventFilter(QObject* watched, QEvent* event) {
 CalendarEventCard::CalendarEventCard(const Event& event, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("calendarEventCard"));
     setAccessibleName(event.title);
-    auto* title = new QLabel(event.title, this);
+    auto* title = new QLabel(partytext::oneLine(event.title), this);
     title->setObjectName(QStringLiteral("calendarEventTitle"));
     title->setTextFormat(Qt::PlainText);
     auto* classType = new QLabel(event.classType, this);

@@ -1,9 +1,12 @@
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 
+#include "components/text/full_text_view.h"
+#include "components/text/party_text.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -34,7 +37,9 @@ void AgendaLinesView::setAgenda(const QString& agenda) {
         delete item->widget();
         delete item;
     }
-    const QStringList lines = LiveClassPreviowWidget::agendaLines(agenda);
+    // Only the agenda's preview is laid out here; the rest is behind "Show more".
+    const partytext::Preview preview = partytext::preview(agenda);
+    const QStringList lines = LiveClassPreviowWidget::agendaLines(preview.text);
     if (lines.isEmpty()) {
         m_column->addWidget(lineLabel(QStringLiteral("No Data"), "previewAgendaEmpty", this));
         return;
@@ -50,6 +55,16 @@ void AgendaLinesView::setAgenda(const QString& agenda) {
         rowLayout->addWidget(dot, 0, Qt::AlignTop);
         rowLayout->addWidget(lineLabel(line, "previewAgendaLine", row), 1);
         m_column->addWidget(row);
+    }
+    if (preview.cut) {
+        auto* button = new QPushButton(QStringLiteral("Show more"), this);
+        button->setObjectName(QStringLiteral("agendaShowMore"));
+        button->setAccessibleName(QStringLiteral("Show more of the agenda"));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this,
+                [this] { showFullText(this, QStringLiteral("Agenda"), m_agenda); });
+        m_column->addWidget(button, 0, Qt::AlignLeft);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
+#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "base/overlay.h"
@@ -44,7 +45,7 @@ TopicAssignmentCard::TopicAssignmentCard(AppStore& store, const TopicAssignmentC
                                          QWidget* parent)
     : QFrame(parent), m_assignment(assignment) {
     setObjectName(QStringLiteral("topicAssignmentCard"));
-    auto* topic = new QLabel(assignment.topicName, this);
+    auto* topic = new QLabel(partytext::oneLine(assignment.topicName), this);
     topic->setObjectName(QStringLiteral("assignmentCardTopic"));
     auto* top = new QHBoxLayout;
     top->addWidget(topic, 1);

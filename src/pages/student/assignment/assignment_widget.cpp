@@ -1,4 +1,5 @@
 #include "pages/student/assignment/assignment_widget.h"
+#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "components/heading/vesk_heading.h"
@@ -19,14 +20,16 @@ LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& assi
     m_topic = new QLabel(this);
     m_topic->setObjectName(QStringLiteral("latestAssignmentTopic"));
     m_topic->setToolTip(assignment.topicName);
-    auto* instructor = new QLabel(assignment.instructorName, this);
+    auto* instructor = new QLabel(partytext::oneLine(assignment.instructorName), this);
     instructor->setObjectName(QStringLiteral("latestAssignmentInstructor"));
     auto* caption = new QLabel(QStringLiteral("Description"), this);
     caption->setObjectName(QStringLiteral("assignmentCardCaption"));
-    auto* description = new QLabel(assignment.description, this);
+    // Two lines of the description show here; "View Details" leads to the whole of it.
+    auto* description = new QLabel(partytext::preview(assignment.description).text, this);
     description->setObjectName(QStringLiteral("latestAssignmentDescription"));
+    description->setTextFormat(Qt::PlainText);
     description->setWordWrap(true);
-    description->setToolTip(assignment.description);
+    description->setToolTip(description->text());
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description->setFixedHeight(description->fontMetrics().lineSpacing() * 2 + 6);
     m_view = new QPushButton(QStringLiteral("View Details"), this);

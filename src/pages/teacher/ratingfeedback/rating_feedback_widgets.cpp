@@ -1,4 +1,6 @@
 #include "pages/teacher/ratingfeedback/rating_feedback_widgets.h"
+#include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
 
 #include "base/navigation.h"
 #include "components/card/elided_label.h"
@@ -235,15 +237,14 @@ RatingFeedbackCard::RatingFeedbackCard(const QString& feedback, const QString& r
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/images/account_circle.svg")).pixmap(24, 24));
     row->addWidget(icon);
-    m_name = new QLabel(raterName, this);
+    m_name = new QLabel(partytext::oneLine(raterName), this);
     m_name->setObjectName(QStringLiteral("ratingFeedbackRater"));
     m_name->setTextFormat(Qt::PlainText);
     row->addWidget(m_name, 1);
     column->addLayout(row);
-    m_feedback = new QLabel(feedback, this);
+    m_feedback = new PartyTextLabel(QString(), this);
     m_feedback->setObjectName(QStringLiteral("ratingFeedbackText"));
-    m_feedback->setTextFormat(Qt::PlainText);
-    m_feedback->setWordWrap(true);
+    m_feedback->setPartyText(feedback, QStringLiteral("Feedback"));
     column->addWidget(m_feedback);
 }
 
@@ -342,7 +343,7 @@ LatestCompletedClassCard::LatestCompletedClassCard(const LatestCompletedClassCar
     auto* topic = new ElidedLabel(model.topicName, this);
     topic->setObjectName(QStringLiteral("latestCompletedTopic"));
     column->addWidget(topic);
-    auto* mentor = new QLabel(model.mentorName, this);
+    auto* mentor = new QLabel(partytext::oneLine(model.mentorName), this);
     mentor->setObjectName(QStringLiteral("latestCompletedMentor"));
     mentor->setTextFormat(Qt::PlainText);
     column->addWidget(mentor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/party_text_label.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_app_state.h"
 
 #include <QColor>
@@ -92,7 +93,7 @@ public:
 
 private:
     QLabel* m_name;
-    QLabel* m_feedback;
+    PartyTextLabel* m_feedback;
 };
 
 // The ratings of one topic: its name, the donut chart and the written feedback in a scrolling list ("No

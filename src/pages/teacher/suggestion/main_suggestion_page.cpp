@@ -1,4 +1,6 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
+#include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
 
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
@@ -64,8 +66,8 @@ void DataTableExampleApp::showData(const QList<FeedbackModel>& data) {
         rows.append(CustomDataRow{{
             {new QLabel(QString::number(suggestion.id))},
             {new QLabel(suggestion.createdAt)},
-            {new QLabel(suggestion.studentName)},
-            {new QLabel(suggestion.feedback)},
+            {new QLabel(partytext::oneLine(suggestion.studentName))},
+            {new PartyTextLabel(suggestion.feedback)},
             {remove},
         }});
     }

@@ -1,4 +1,5 @@
 #include "pages/common/livestream/mainscreen/live_class_detail.h"
+#include "components/text/party_text_label.h"
 
 #include "components/heading/vesk_heading.h"
 #include "components/popups/uploadfile/upload_file_popup.h"
@@ -23,9 +24,8 @@ LiveClassDetail::LiveClassDetail(AppStore& store, QWidget* parent) : QScrollArea
     column->setSpacing(6);
     column->addWidget(new VESKHeading(QStringLiteral("Live Session"), content));
 
-    m_topic = new QLabel(content);
+    m_topic = new PartyTextLabel(QString(), content);
     m_topic->setObjectName(QStringLiteral("liveClassDetailTopic"));
-    m_topic->setWordWrap(true);
     column->addWidget(m_topic);
     m_times = new QLabel(content);
     m_times->setObjectName(QStringLiteral("liveClassDetailTimes"));
@@ -54,7 +54,7 @@ LiveClassDetail::LiveClassDetail(AppStore& store, QWidget* parent) : QScrollArea
 
 void LiveClassDetail::render(const PreviewDataAppState& state) {
     const auto& lecture = state.previewData;
-    m_topic->setText(capitalizeFirstLetter(lecture.liveClassRoomDetail.topicName));
+    m_topic->setPartyText(capitalizeFirstLetter(lecture.liveClassRoomDetail.topicName), QStringLiteral("Topic"));
     m_times->setText(formatTime(lecture.scheduledStartTime) + QStringLiteral(" - ") +
                      formatTime(lecture.scheduledEndTime));
     m_files->setFiles(state.previewDataFiles);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/party_text_label.h"
 #include "store/app_state.h"
 
 #include <QScrollArea>
@@ -18,7 +19,7 @@ public:
 private:
     void render(const PreviewDataAppState& state);
 
-    QLabel* m_topic;
+    PartyTextLabel* m_topic;
     QLabel* m_times;
     FileBoxComponent* m_files;
 };

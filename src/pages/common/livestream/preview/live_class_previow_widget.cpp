@@ -1,4 +1,7 @@
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "components/text/full_text_view.h"
+#include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
 
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
@@ -101,8 +104,8 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(AppStore& store, QString roomId, 
     column->addWidget(m_streamRows);
 
     column->addWidget(textLabel(QStringLiteral("Description"), "previewSectionTitle", this));
-    m_description = textLabel(QString(), "previewDescription", this);
-    m_description->setWordWrap(true);
+    m_description = new PartyTextLabel(QString(), this);
+    m_description->setObjectName(QStringLiteral("previewDescription"));
     column->addWidget(m_description);
 
     column->addWidget(textLabel(QStringLiteral("Agenda"), "previewSectionTitle", this));
@@ -151,7 +154,7 @@ void LiveClassPreviowWidget::display(const LecturesDetailResponseModelData& lect
     setCopyableText(m_rtmpUrl, stream.rtmpUrl, QStringLiteral("Stream address"));
     setCopyableText(m_streamKey, stream.streamKey, QStringLiteral("Stream key"));
     m_streamRows->setVisible(isTeacher);
-    m_description->setText(lecture.liveClassRoomDetail.description);
+    m_description->setPartyText(lecture.liveClassRoomDetail.description, QStringLiteral("Description"));
     showAgenda(lecture.liveClassRoomDetail.agenda);
 }
 
@@ -164,7 +167,9 @@ void LiveClassPreviowWidget::showAgenda(const QString& agenda) {
         delete item->layout();
         delete item;
     }
-    const QStringList lines = agendaLines(agenda);
+    // Only the agenda's preview is laid out here; the rest is behind "Show more".
+    const partytext::Preview preview = partytext::preview(agenda);
+    const QStringList lines = agendaLines(preview.text);
     if (lines.isEmpty()) {
         m_agendaColumn->addWidget(textLabel(QStringLiteral("No Data"), "previewAgendaEmpty", m_agenda));
         return;
@@ -183,6 +188,16 @@ void LiveClassPreviowWidget::showAgenda(const QString& agenda) {
         text->setWordWrap(true);
         rowLayout->addWidget(text, 1);
         m_agendaColumn->addWidget(row);
+    }
+    if (preview.cut) {
+        auto* button = new QPushButton(QStringLiteral("Show more"), m_agenda);
+        button->setObjectName(QStringLiteral("agendaShowMore"));
+        button->setAccessibleName(QStringLiteral("Show more of the agenda"));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this,
+                [this] { showFullText(this, QStringLiteral("Agenda"), m_agendaText); });
+        m_agendaColumn->addWidget(button, 0, Qt::AlignLeft);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/party_text_label.h"
 #include "apiservices/models/liveclass/lecture_detail_models.h"
 #include "store/app_state.h"
 
@@ -65,7 +66,7 @@ private:
     QWidget* m_streamRows;
     ElidedLabel* m_rtmpUrl;
     ElidedLabel* m_streamKey;
-    QLabel* m_description;
+    PartyTextLabel* m_description;
     QWidget* m_agenda;
     QVBoxLayout* m_agendaColumn;
     QString m_agendaText;

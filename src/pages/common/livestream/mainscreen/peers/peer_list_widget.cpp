@@ -1,6 +1,7 @@
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 
 #include "components/navbar/nav_icon.h"
+#include "components/text/party_text.h"
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 
@@ -19,12 +20,12 @@ namespace {
 // A one-line name that ends in an ellipsis when the row is too narrow for it.
 class ElidedName final : public QLabel {
 public:
-    ElidedName(const QString& name, QWidget* parent) : QLabel(parent), m_name(name) {
+    ElidedName(const QString& name, QWidget* parent) : QLabel(parent), m_name(partytext::oneLine(name)) {
         setObjectName(QStringLiteral("peerName"));
         setTextFormat(Qt::PlainText);
-        setToolTip(name);
+        setToolTip(m_name);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(name);
+        setText(m_name);
     }
 
 protected:
@@ -40,7 +41,7 @@ private:
 QWidget* fullRow(const PeersDataModel& peer, QWidget* trailing) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("peerRow"));
-    row->setAccessibleName(peer.name);
+    row->setAccessibleName(partytext::oneLine(peer.name));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(8, 4, 4, 4);
     line->setSpacing(10);
@@ -59,7 +60,7 @@ PeerAvatar::PeerAvatar(const QString& name, QWidget* parent) : QLabel(letterOf(n
     setObjectName(QStringLiteral("peerAvatar"));
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
-    setAccessibleName(name);
+    setAccessibleName(partytext::oneLine(name));
 }
 
 QString PeerAvatar::letterOf(const QString& name) {

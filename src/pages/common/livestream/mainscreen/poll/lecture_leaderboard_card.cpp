@@ -1,4 +1,5 @@
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
+#include "components/text/party_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ LectureLeaderboardCard::LectureLeaderboardCard(QList<LeaderBoards> leaderBoards,
         auto* row = new QWidget(content);
         row->setObjectName(QStringLiteral("lectureLeaderboardRow"));
         row->setAttribute(Qt::WA_StyledBackground);
-        auto* name = new QLabel(QString::number(i + 1) + QStringLiteral(". ") + line.peerName, row);
+        auto* name = new QLabel(QString::number(i + 1) + QStringLiteral(". ") + partytext::oneLine(line.peerName), row);
         name->setObjectName(QStringLiteral("lectureLeaderboardName"));
         auto* score = new QLabel(QStringLiteral("%1 / %2").arg(line.correctAnswers).arg(questionLogCount), row);
         score->setObjectName(QStringLiteral("lectureLeaderboardScore"));

@@ -1,4 +1,5 @@
 #include "pages/common/livestream/mainscreen/poll/live_leaderboard.h"
+#include "components/text/party_text.h"
 
 #include "components/heading/vesk_heading.h"
 
@@ -59,7 +60,7 @@ void LiveLeaderboard::render(const QList<LeaderboardModel>& board) {
         badge->setPixmap(QPixmap(rankBadgePath(i + 1)));
         badge->setProperty("badgePath", rankBadgePath(i + 1));
         badge->setAccessibleName(QStringLiteral("Rank %1").arg(i + 1));
-        auto* name = new QLabel(line.peerDetails.name, row);
+        auto* name = new QLabel(partytext::oneLine(line.peerDetails.name), row);
         name->setObjectName(QStringLiteral("liveLeaderboardName"));
         auto* correct = new QLabel(QString::number(line.correctAnswers), row);
         correct->setObjectName(QStringLiteral("liveLeaderboardCorrect"));
