@@ -10,6 +10,7 @@
 #include "components/card/elided_label.h"
 #include "components/text/party_text.h"
 #include "components/text/party_text_label.h"
+#include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "config/settings.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
@@ -400,8 +401,9 @@ TEST(PartyTextTest, LabelsAgendasAndNamesShowABoundedPartAndTheRestOnRequest) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->view()->fullText(), longText);
     closeOverlay(dialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(agendaView->shownLines().size(), partytext::previewLines);
+    EXPECT_EQ(agendaView->shownLines().size(), LiveClassPreviowWidget::maxAgendaLines);
     EXPECT_EQ(agendaView->shownLines().front(), QStringLiteral("Topic 1"));
     auto* more = agendaView->findChild<QPushButton*>(QStringLiteral("agendaShowMore"));
     ASSERT_NE(more, nullptr);
