@@ -63,7 +63,8 @@ void feed(benchmark::State& state, const std::string& text, int count, int perSe
             const qint64 now = clock.nsecsElapsed();
             longestGap = std::max(longestGap, now - lastTick);
             lastTick = now;
-            const int due = perSecond == 0 ? count : std::min<int>(count, int(now * perSecond / 1000000000) + 1);
+            const int due =
+                perSecond == 0 ? count : std::min<int>(count, int(now * perSecond / 1000000000) + 1);
             for (; sent < due; ++sent)
                 addServerChatMessage(store, payload);
             // A few quiet turns after the last message: its layout and paint are measured too.
@@ -83,9 +84,15 @@ void feed(benchmark::State& state, const std::string& text, int count, int perSe
     state.counters["max_stall_ms"] = maxStallMs;
 }
 
-void OneMegabyte(benchmark::State& state) { feed(state, longText(1 << 20, true), 1, 0); }
-void OneMegabyteWithoutSpaces(benchmark::State& state) { feed(state, longText(1 << 20, false), 1, 0); }
-void HundredOf100KB(benchmark::State& state) { feed(state, longText(100 * 1024, true), 100, 10); }
+void OneMegabyte(benchmark::State& state) {
+    feed(state, longText(1 << 20, true), 1, 0);
+}
+void OneMegabyteWithoutSpaces(benchmark::State& state) {
+    feed(state, longText(1 << 20, false), 1, 0);
+}
+void HundredOf100KB(benchmark::State& state) {
+    feed(state, longText(100 * 1024, true), 100, 10);
+}
 
 // From the press on "Show more" to the viewer's first paint, for a 5 MB message.
 void ShowMore(benchmark::State& state) {

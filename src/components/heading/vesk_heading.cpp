@@ -1,5 +1,7 @@
 #include "components/heading/vesk_heading.h"
 
+#include "components/text/party_text.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -18,8 +20,9 @@ public:
 
     void setFullText(const QString& text) {
         m_fullText = text;
-        setAccessibleName(text);
-        setToolTip(text);
+        m_shownSource = partytext::oneLine(text);
+        setAccessibleName(m_shownSource);
+        setToolTip(m_shownSource);
         updateGeometry();
         elide();
     }
@@ -27,7 +30,7 @@ public:
 
     QSize sizeHint() const override {
         const QMargins margins = contentsMargins();
-        return {fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 2 * margin(),
+        return {fontMetrics().horizontalAdvance(m_shownSource) + margins.left() + margins.right() + 2 * margin(),
                 QLabel::sizeHint().height()};
     }
     QSize minimumSizeHint() const override {
@@ -50,12 +53,13 @@ protected:
 private:
     void elide() {
         const int available = contentsRect().width() - 2 * margin();
-        const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(available, 0));
+        const QString shown = fontMetrics().elidedText(m_shownSource, Qt::ElideRight, qMax(available, 0));
         if (shown != text())
             setText(shown);
     }
 
     QString m_fullText;
+    QString m_shownSource; // the bounded start of the title, which is what is measured and elided
 };
 
 } // namespace

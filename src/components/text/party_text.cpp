@@ -21,6 +21,11 @@ Preview preview(const QString& text, qsizetype maxChars, int maxLines) {
     return {text.left(end), true};
 }
 
+QString shown(const QString& text) {
+    const Preview start = preview(text);
+    return start.cut ? start.text + QChar(0x2026) : start.text;
+}
+
 QString oneLine(const QString& text) {
     Preview start = preview(text, oneLineChars, std::numeric_limits<int>::max());
     start.text.replace(QLatin1Char('\n'), QLatin1Char(' '));

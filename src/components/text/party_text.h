@@ -22,6 +22,9 @@ struct Preview {
 // text was left out. A surrogate pair is never split.
 Preview preview(const QString& text, qsizetype maxChars = previewChars, int maxLines = previewLines);
 
+// The preview's text, ending in an ellipsis when the text goes on: for a label that shows a bounded part.
+QString shown(const QString& text);
+
 // The text for a one-line label that elides: its first `oneLineChars` characters, with an ellipsis when
 // more followed, and line breaks shown as spaces.
 QString oneLine(const QString& text);

@@ -22,13 +22,15 @@ void PartyTextLabel::setPartyText(const QString& text, const QString& viewerTitl
         m_showMore->setFlat(true);
         m_showMore->setCursor(Qt::PointingHandCursor);
         connect(m_showMore, &QPushButton::clicked, this, [this] {
-            showFullText(this, m_viewerTitle.isEmpty() ? QStringLiteral("Full text") : m_viewerTitle, m_fullText);
+            showFullText(this, m_viewerTitle.isEmpty() ? QStringLiteral("Full text") : m_viewerTitle,
+                         m_fullText);
         });
     }
     if (m_showMore) {
         m_showMore->setVisible(preview.cut);
-        m_showMore->setAccessibleName(QStringLiteral("Show more of ") +
-                                      partytext::oneLine(m_viewerTitle.isEmpty() ? preview.text.left(40) : m_viewerTitle));
+        m_showMore->setAccessibleName(
+            QStringLiteral("Show more of ") +
+            partytext::oneLine(m_viewerTitle.isEmpty() ? preview.text.left(40) : m_viewerTitle));
     }
     // Room for the button under the text.
     setContentsMargins(0, 0, 0, preview.cut ? m_showMore->sizeHint().height() : 0);

@@ -1,5 +1,4 @@
 #include "pages/common/calender/liveclass_calendar.h"
-#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "base/overlay.h"
@@ -7,6 +6,7 @@
 #include "components/heading/vesk_heading.h"
 #include "components/popups/timetable/timetable_upload.h"
 #include "components/popups/timetable/view_timetable.h"
+#include "components/text/party_text.h"
 #include "pages/common/calender/calendar_actions.h"
 #include "utils/user_details.h"
 

@@ -3,6 +3,7 @@
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
+#include "components/text/party_text.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -114,7 +115,7 @@ void LectureDetailWidget::setContent(const AllLecturesData& lectureData,
         if (m_upload)
             m_upload->setClassId(QString::number(lecture.id));
         m_lectureNo->setText(QStringLiteral("Lecture ") + QString::number(detail.lectureNo));
-        m_description->setText(detail.description);
+        m_description->setText(partytext::shown(detail.description));
         showAgenda(detail.agenda);
 
         delete m_leaderboard;

@@ -3,6 +3,7 @@
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
+#include "components/text/party_text.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/user_details.h"
@@ -63,9 +64,9 @@ RecordedClassDetailColumn::RecordedClassDetailColumn(AppStore& store, const QStr
 void RecordedClassDetailColumn::display(const Shown& shown) {
     if (m_upload)
         m_upload->setClassId(QString::number(shown.classId));
-    m_topic->setText(shown.topic);
-    m_mentor->setText(shown.mentor);
-    m_description->setText(shown.description);
+    m_topic->setText(partytext::shown(shown.topic));
+    m_mentor->setText(partytext::oneLine(shown.mentor));
+    m_description->setText(partytext::shown(shown.description));
     m_agenda->setAgenda(shown.agenda);
     if (shown.files != m_files->files())
         m_files->setFiles(shown.files);

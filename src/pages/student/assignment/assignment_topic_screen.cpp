@@ -1,10 +1,10 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
-#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
+#include "components/text/party_text.h"
 #include "pages/teacher/assignment/add_assignment.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "utils/filebox/file_box_component.h"

@@ -1,9 +1,9 @@
 #include "pages/student/assignment/assignment_widget.h"
-#include "components/text/party_text.h"
 
 #include "base/navigation.h"
 #include "components/heading/vesk_heading.h"
 #include "components/navbar/navbar_destinations.h"
+#include "components/text/party_text.h"
 #include "pages/student/assignment/assignment_screen.h"
 #include "utils/user_details.h"
 
@@ -25,7 +25,7 @@ LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& assi
     auto* caption = new QLabel(QStringLiteral("Description"), this);
     caption->setObjectName(QStringLiteral("assignmentCardCaption"));
     // Two lines of the description show here; "View Details" leads to the whole of it.
-    auto* description = new QLabel(partytext::preview(assignment.description).text, this);
+    auto* description = new QLabel(partytext::shown(assignment.description), this);
     description->setObjectName(QStringLiteral("latestAssignmentDescription"));
     description->setTextFormat(Qt::PlainText);
     description->setWordWrap(true);

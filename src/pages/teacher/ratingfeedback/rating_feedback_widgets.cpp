@@ -1,12 +1,12 @@
 #include "pages/teacher/ratingfeedback/rating_feedback_widgets.h"
-#include "components/text/party_text.h"
-#include "components/text/party_text_label.h"
 
 #include "base/navigation.h"
 #include "components/card/elided_label.h"
 #include "components/card/vesk_card.h"
 #include "components/chart/ring_chart.h"
 #include "components/heading/vesk_heading.h"
+#include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 
 #include <QBoxLayout>

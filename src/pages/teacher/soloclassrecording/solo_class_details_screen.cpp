@@ -4,8 +4,9 @@
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
-#include "pages/home/dashboard.h"
+#include "components/text/party_text.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
+#include "pages/home/dashboard.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/user_details.h"
 
@@ -85,7 +86,7 @@ void SoloDetailWidget::setDetail(const SoloClassDetail& detail) {
     const QString title = QStringLiteral("Details : ( ") + solo.topic + QStringLiteral(" )");
     m_heading->setTitle(title);
     setAccessibleName(title);
-    m_description->setText(solo.description);
+    m_description->setText(partytext::shown(solo.description));
     m_agenda->setAgenda(solo.agenda);
     if (detail.soloClassRoomRecordings != m_recordings) {
         m_recordings = detail.soloClassRoomRecordings;

@@ -3,6 +3,7 @@
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
 #include "components/navbar/nav_icon.h"
+#include "components/text/party_text.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/preview_video.h"
@@ -134,8 +135,8 @@ void SoloclassDescription::refresh() {
 
 void SoloclassDescription::render(const SoloClassDetail& detail) {
     const SoloResponseModelData& solo = detail.soloClassroomDetails;
-    m_topic->setText(capitalizeFirstLetter(solo.topic));
-    m_description->setText(solo.description);
+    m_topic->setText(partytext::shown(capitalizeFirstLetter(solo.topic)));
+    m_description->setText(partytext::shown(solo.description));
     showAgenda(solo.agenda);
 
     const bool hasRecording = !detail.soloClassRoomRecordings.isEmpty();

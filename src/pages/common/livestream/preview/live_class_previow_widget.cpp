@@ -1,10 +1,10 @@
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
-#include "components/text/full_text_view.h"
-#include "components/text/party_text.h"
-#include "components/text/party_text_label.h"
 
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
+#include "components/text/full_text_view.h"
+#include "components/text/party_text.h"
+#include "components/text/party_text_label.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/state/preview_actions.h"

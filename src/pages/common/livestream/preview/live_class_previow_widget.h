@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/text/party_text_label.h"
 #include "apiservices/models/liveclass/lecture_detail_models.h"
+#include "components/text/party_text_label.h"
 #include "store/app_state.h"
 
 #include <QFrame>

@@ -1,4 +1,5 @@
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
+
 #include "components/text/party_text.h"
 
 #include <QHBoxLayout>
