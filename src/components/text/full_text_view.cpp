@@ -129,3 +129,14 @@ QSize FullTextDialog::sizeHint() const {
 void showFullText(const QWidget* context, const QString& title, const QString& text) {
     showDialog(context, new FullTextDialog(title, text));
 }
+
+QPushButton* showMoreButton(const char* objectName, const QString& accessibleName, std::function<void()> onClick,
+                            QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("Show more"), parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAccessibleName(accessibleName);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(onClick));
+    return button;
+}

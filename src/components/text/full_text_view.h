@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -48,3 +49,7 @@ private:
 
 // Opens `text` in a FullTextDialog over the window of `context`.
 void showFullText(const QWidget* context, const QString& title, const QString& text);
+
+// The flat "Show more" button placed after a text shown only in part; `onClick` opens the rest.
+QPushButton* showMoreButton(const char* objectName, const QString& accessibleName, std::function<void()> onClick,
+                            QWidget* parent);

@@ -15,16 +15,11 @@ void PartyTextLabel::setPartyText(const QString& text, const QString& viewerTitl
     m_fullText = text;
     m_viewerTitle = viewerTitle;
     const partytext::Preview preview = partytext::preview(text);
-    setText(preview.cut ? preview.text + QChar(0x2026) : preview.text);
+    setText(partytext::shown(text));
     if (preview.cut && !m_showMore) {
-        m_showMore = new QPushButton(QStringLiteral("Show more"), this);
-        m_showMore->setObjectName(QStringLiteral("partyTextShowMore"));
-        m_showMore->setFlat(true);
-        m_showMore->setCursor(Qt::PointingHandCursor);
-        connect(m_showMore, &QPushButton::clicked, this, [this] {
-            showFullText(this, m_viewerTitle.isEmpty() ? QStringLiteral("Full text") : m_viewerTitle,
-                         m_fullText);
-        });
+        m_showMore = ::showMoreButton("partyTextShowMore", QString(), [this] {
+            showFullText(this, m_viewerTitle.isEmpty() ? QStringLiteral("Full text") : m_viewerTitle, m_fullText);
+        }, this);
     }
     if (m_showMore) {
         m_showMore->setVisible(preview.cut);

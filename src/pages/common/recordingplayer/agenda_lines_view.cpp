@@ -57,14 +57,9 @@ void AgendaLinesView::setAgenda(const QString& agenda) {
         m_column->addWidget(row);
     }
     if (preview.cut) {
-        auto* button = new QPushButton(QStringLiteral("Show more"), this);
-        button->setObjectName(QStringLiteral("agendaShowMore"));
-        button->setAccessibleName(QStringLiteral("Show more of the agenda"));
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this,
-                [this] { showFullText(this, QStringLiteral("Agenda"), m_agenda); });
-        m_column->addWidget(button, 0, Qt::AlignLeft);
+        m_column->addWidget(showMoreButton("agendaShowMore", QStringLiteral("Show more of the agenda"),
+                                           [this] { showFullText(this, QStringLiteral("Agenda"), m_agenda); }, this),
+                            0, Qt::AlignLeft);
     }
 }
 

@@ -190,14 +190,10 @@ void LiveClassPreviowWidget::showAgenda(const QString& agenda) {
         m_agendaColumn->addWidget(row);
     }
     if (preview.cut) {
-        auto* button = new QPushButton(QStringLiteral("Show more"), m_agenda);
-        button->setObjectName(QStringLiteral("agendaShowMore"));
-        button->setAccessibleName(QStringLiteral("Show more of the agenda"));
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this,
-                [this] { showFullText(this, QStringLiteral("Agenda"), m_agendaText); });
-        m_agendaColumn->addWidget(button, 0, Qt::AlignLeft);
+        m_agendaColumn->addWidget(
+            showMoreButton("agendaShowMore", QStringLiteral("Show more of the agenda"),
+                           [this] { showFullText(this, QStringLiteral("Agenda"), m_agendaText); }, m_agenda),
+            0, Qt::AlignLeft);
     }
 }
 

@@ -130,13 +130,10 @@ void LiveChatCard::placeShowMore() {
         return;
     }
     if (!m_showMore) {
-        m_showMore = new QPushButton(QStringLiteral("Show more"), this);
-        m_showMore->setObjectName(QStringLiteral("liveChatShowMore"));
-        m_showMore->setAccessibleName(QStringLiteral("Show more of the message from ") + partytext::oneLine(m_senderName));
-        m_showMore->setFlat(true);
-        m_showMore->setCursor(Qt::PointingHandCursor);
+        m_showMore = ::showMoreButton("liveChatShowMore",
+                                    QStringLiteral("Show more of the message from ") + partytext::oneLine(m_senderName),
+                                    [this] { showWholeMessage(); }, this);
         m_showMore->setFont(m_nameFont);
-        connect(m_showMore, &QPushButton::clicked, this, &LiveChatCard::showWholeMessage);
     }
     const int top = iconSize + messageGap + laidOut.height + moreGap;
     m_showMore->setGeometry(0, top, m_showMore->sizeHint().width(), QFontMetrics(m_nameFont).height() + 4);
