@@ -6,6 +6,7 @@
 
 #include "base/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
+#include "components/card/elided_label.h"
 #include "components/card/vesk_card.h"
 #include "components/searchbox/search_box.h"
 #include "data/hardcoded/hardcoded_data.h"
@@ -23,6 +24,7 @@
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -238,6 +240,56 @@ TEST_F(CoursesTest, ChapterScreenLoadsTopicsOfTheChosenChapter) {
     EXPECT_NE(simulator::bodyOf(request).indexOf("\"chapter_id\":\"2\""), -1) << simulator::bodyOf(request).data();
 }
 
+// Typed one key at a time, the topic search shows exactly the kept topics: on screen and on the
+// accessibility tree, no card of an earlier, wider search stays behind.
+TEST_F(CoursesTest, TopicSearchShowsExactlyTheKeptTopicsKeyByKey) {
+    QWidget* panel = AllTopicWidget::getScreen(QStringLiteral("Physics"), {});
+    pushWithoutAnimation(context, panel);
+    auto* widget = app->findChild<AllTopicWidget*>();
+    ASSERT_NE(widget, nullptr);
+    auto* store = findStore<AllTopicsWidgetAppState>(widget);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->state().allSubjectTopics.isEmpty(); }, waitMs));
+    BuildGridView* grid = widget->panel()->grid();
+
+    const auto shownOnScreen = [&] {
+        QStringList names;
+        for (const VESKCard* card : grid->findChildren<VESKCard*>()) {
+            if (card->isVisible())
+                names << card->nameLabel()->fullText();
+        }
+        names.sort();
+        return names;
+    };
+    const auto shownToAssistiveTools = [&] {
+        QStringList names;
+        QAccessibleInterface* gridNode = QAccessible::queryAccessibleInterface(grid);
+        for (int i = 0; gridNode && i < gridNode->childCount(); ++i) {
+            QAccessibleInterface* child = gridNode->child(i);
+            if (child && !child->state().invisible)
+                names << child->object()->findChild<ElidedLabel*>()->fullText();
+        }
+        names.sort();
+        return names;
+    };
+    for (const QString& query : {QStringLiteral("wave"), QStringLiteral("kinem")}) {
+        widget->panel()->searchField()->clear();
+        QString typed;
+        for (const QChar key : query) {
+            typed += key;
+            SCOPED_TRACE(typed.toStdString());
+            QTest::keyClick(widget->panel()->searchField(), key.toLatin1());
+            QCoreApplication::processEvents();
+            QStringList kept;
+            for (const auto& topic : store->state().filterSubjectTopics)
+                kept << topic.name;
+            kept.sort();
+            ASSERT_FALSE(kept.isEmpty());
+            EXPECT_EQ(shownOnScreen(), kept);
+            EXPECT_EQ(shownToAssistiveTools(), kept);
+        }
+    }
+}
+
 TEST_F(CoursesTest, AllTopicsLoadAndSearchInAnyCase) {
     QWidget* panel = AllTopicWidget::getScreen(QStringLiteral("Physics"), {});
     pushWithoutAnimation(context, panel);
@@ -265,3 +317,4 @@ TEST_F(CoursesTest, AllTopicsLoadAndSearchInAnyCase) {
 }
 
 } // namespace
+

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 BuildGridView::BuildGridView(const QWidget* context, QWidget* parent) : QWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("BuildGridView"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -11,11 +13,13 @@ BuildGridView::BuildGridView(const QWidget* context, QWidget* parent) : QWidget(
 }
 
 void BuildGridView::setItemWidgets(const QList<QWidget*>& widgets) {
-    for (const auto& old : std::as_const(m_items)) {
+    // The list is emptied before the widgets leaving it are deleted: each deletion reaches childEvent, which
+    // would otherwise take the deleted entry out of the list being walked and skip the next one.
+    const QList<QPointer<QWidget>> previous = std::exchange(m_items, {});
+    for (const auto& old : previous) {
         if (old && !widgets.contains(old.data()))
             delete old.data();
     }
-    m_items.clear();
     for (QWidget* widget : widgets) {
         widget->setParent(this);
         widget->show();
