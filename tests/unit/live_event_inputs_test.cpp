@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 
@@ -75,3 +77,25 @@ TEST(LiveEventInputs, PollTimerStaysInRange) {
 }
 
 } // namespace
+
+// Each incoming event of the live class server is heard by the listener of its name.
+TEST(LiveEventInputs, EachIncomingEventHasItsListener) {
+    const std::pair<std::string_view, mainsocket::LiveEventHandler> expected[] = {
+        {"new_peer_joined", mainsocket::socketNewPeerJoinedHandler},
+        {"peer_leave", mainsocket::peerLeavedResponseHandler},
+        {"chat_msg_from_server", mainsocket::chatMsgResponseHandler},
+        {"question_msg_sent_from_server", mainsocket::questionMsgResponseHandler},
+        {"question_sent_from_server", mainsocket::questionResponseHandler},
+        {"leaderboard_from_server", mainsocket::leaderBoardResponseHandler},
+        {"leaderboard_average_answer_from_server", mainsocket::leaderBoardAnswerResponseHandler},
+        {"poll_time_increase_from_server", mainsocket::pollTimeIncreaseResponseHandler},
+        {"upload_file_from_server", mainsocket::uploadFileResponseHandler},
+        {"tpstream_streaming_status_from_server", mainsocket::tpStreamLivestreamStatus},
+    };
+    const auto events = mainsocket::storeEvents();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].name, expected[i].first);
+        EXPECT_EQ(events[i].handle, expected[i].second) << events[i].name;
+    }
+}

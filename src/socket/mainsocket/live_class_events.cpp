@@ -48,7 +48,9 @@ void updatePeers(AppStore& store, const QList<PeersDataModel>& peers) {
     store.dispatch(peers::UpdateFilteredPeers{peers});
 }
 
-void newPeerJoined(AppStore& store, const Json& payload) {
+} // namespace
+
+void socketNewPeerJoinedHandler(AppStore& store, const Json& payload) {
     const auto peer = readRecord<PeersDataModel>(member(payload, "peer"));
     if (!peer)
         return;
@@ -61,7 +63,7 @@ void newPeerJoined(AppStore& store, const Json& payload) {
     updatePeers(store, all);
 }
 
-void peerLeft(AppStore& store, const Json& payload) {
+void peerLeavedResponseHandler(AppStore& store, const Json& payload) {
     const auto leaver = readRecord<PeersDataModel>(member(payload, "peerLeaved"));
     if (!leaver)
         return;
@@ -73,21 +75,21 @@ void peerLeft(AppStore& store, const Json& payload) {
     updatePeers(store, remaining);
 }
 
-void chatMessage(AppStore& store, const Json& payload) { addServerChatMessage(store, payload); }
+void chatMsgResponseHandler(AppStore& store, const Json& payload) { addServerChatMessage(store, payload); }
 
-void questionMessage(AppStore& store, const Json& payload) { addServerQuestionMessage(store, payload); }
+void questionMsgResponseHandler(AppStore& store, const Json& payload) { addServerQuestionMessage(store, payload); }
 
-void pollFromServer(AppStore& store, const Json& payload) {
+void questionResponseHandler(AppStore& store, const Json& payload) {
     if (auto poll = readRecord<PollDataModel>(member(payload, "data")))
         store.dispatch(chat::UpdateQuestionFromServer{*poll});
 }
 
-void leaderBoard(AppStore& store, const Json& payload) {
+void leaderBoardResponseHandler(AppStore& store, const Json& payload) {
     if (auto board = readList<LeaderboardModel>(member(payload, "leaderBoard")))
         store.dispatch(chat::UpdateLeaderBoard{*board});
 }
 
-void averageAnswers(AppStore& store, const Json& payload) {
+void leaderBoardAnswerResponseHandler(AppStore& store, const Json& payload) {
     QList<LeaderBoardAnswerModel> shares;
     const Json options = member(payload, "averagePeersOption");
     if (options.is_array()) {
@@ -99,33 +101,35 @@ void averageAnswers(AppStore& store, const Json& payload) {
     store.dispatch(chat::UpdateLeaderboardMessages{shares});
 }
 
-void pollTimeIncreased(AppStore& store, const Json& payload) {
+void pollTimeIncreaseResponseHandler(AppStore& store, const Json& payload) {
     if (auto extension = readRecord<IncreasePollTimeModel>(payload))
         store.dispatch(chat::UpdateIncreasePollTimeModel{*extension});
 }
 
-void filesShared(AppStore& store, const Json& payload) {
+void uploadFileResponseHandler(AppStore& store, const Json& payload) {
     if (saysSuccess(payload))
         addFileToPreviewData(store, member(payload, "data"));
 }
 
-void streamStatus(AppStore& store, const Json& payload) {
+void tpStreamLivestreamStatus(AppStore& store, const Json& payload) {
     const Json message = member(payload, "msg");
     getStatus(store, message.is_string() ? QString::fromStdString(message.get<std::string>())
                                          : QStringLiteral("Unknown Status"));
 }
 
+namespace {
+
 constexpr LiveEvent events[] = {
-    {"new_peer_joined", newPeerJoined},
-    {"peer_leave", peerLeft},
-    {"chat_msg_from_server", chatMessage},
-    {"question_msg_sent_from_server", questionMessage},
-    {"question_sent_from_server", pollFromServer},
-    {"leaderboard_from_server", leaderBoard},
-    {"leaderboard_average_answer_from_server", averageAnswers},
-    {"poll_time_increase_from_server", pollTimeIncreased},
-    {"upload_file_from_server", filesShared},
-    {"tpstream_streaming_status_from_server", streamStatus},
+    {"new_peer_joined", socketNewPeerJoinedHandler},
+    {"peer_leave", peerLeavedResponseHandler},
+    {"chat_msg_from_server", chatMsgResponseHandler},
+    {"question_msg_sent_from_server", questionMsgResponseHandler},
+    {"question_sent_from_server", questionResponseHandler},
+    {"leaderboard_from_server", leaderBoardResponseHandler},
+    {"leaderboard_average_answer_from_server", leaderBoardAnswerResponseHandler},
+    {"poll_time_increase_from_server", pollTimeIncreaseResponseHandler},
+    {"upload_file_from_server", uploadFileResponseHandler},
+    {"tpstream_streaming_status_from_server", tpStreamLivestreamStatus},
 };
 
 } // namespace

@@ -20,8 +20,23 @@ struct LiveEvent {
 };
 
 // The incoming events whose whole effect is on the store: every one but the removal by the teacher and
-// the end of the class, which also leave the room.
+// the end of the class, which also leave the room (kickOutResponseHandler, main_socket.h).
 std::span<const LiveEvent> storeEvents();
+
+// Their listeners, by event: "new_peer_joined", "peer_leave", "chat_msg_from_server",
+// "question_msg_sent_from_server", "question_sent_from_server", "leaderboard_from_server",
+// "leaderboard_average_answer_from_server", "poll_time_increase_from_server", "upload_file_from_server" and
+// "tpstream_streaming_status_from_server".
+void socketNewPeerJoinedHandler(AppStore& store, const socketio::Json& payload);
+void peerLeavedResponseHandler(AppStore& store, const socketio::Json& payload);
+void chatMsgResponseHandler(AppStore& store, const socketio::Json& payload);
+void questionMsgResponseHandler(AppStore& store, const socketio::Json& payload);
+void questionResponseHandler(AppStore& store, const socketio::Json& payload);
+void leaderBoardResponseHandler(AppStore& store, const socketio::Json& payload);
+void leaderBoardAnswerResponseHandler(AppStore& store, const socketio::Json& payload);
+void pollTimeIncreaseResponseHandler(AppStore& store, const socketio::Json& payload);
+void uploadFileResponseHandler(AppStore& store, const socketio::Json& payload);
+void tpStreamLivestreamStatus(AppStore& store, const socketio::Json& payload);
 
 // The first argument of an event or acknowledgement (a JSON array of arguments), or null.
 const socketio::Json& firstArgument(const socketio::Json& arguments);

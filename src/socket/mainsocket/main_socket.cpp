@@ -116,13 +116,13 @@ void onJoinAcknowledged(AppStore& store, QPointer<QWidget> context, const Json& 
     const Json& ack = firstArgument(arguments);
     if (!ack.is_object())
         return;
-    if (!joinAccepted(store, ack)) {
+    if (ack.value("success", Json()) != Json(true)) {
         const Json message = ack.value("errMsg", Json());
         showToast(context, message.is_string() ? QString::fromStdString(message.get<std::string>()) : QString(),
                   ToastKind::error);
         return;
     }
-    emit events().joinedRoom(context);
+    joinRoomResponseData(store, context, ack);
 }
 
 } // namespace
@@ -187,16 +187,22 @@ void _setupEventListeners(AppStore& store, QString roomId) {
 
     for (const LiveEvent& event : storeEvents())
         listen(event.name, event.handle);
-    for (const char* ending : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"}) {
-        listen(ending, [](AppStore& s, const Json&) {
-            s.dispatch(chat::UpdateIsClassEnded{false});
-            // Already on the way out of this class (the teacher's own end, acknowledged just before):
-            // the leave under way stays the one that speaks for the class.
-            if (connection().leaving)
-                return;
-            leaveRoomHandler(s, LeaveReason::InsideClass);
-        });
-    }
+    for (const char* ending : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"})
+        listen(ending, kickOutResponseHandler);
+}
+
+void joinRoomResponseData(AppStore& store, QPointer<QWidget> context, const Json& ack) {
+    if (joinAccepted(store, ack))
+        emit events().joinedRoom(context);
+}
+
+void kickOutResponseHandler(AppStore& store, const Json&) {
+    store.dispatch(chat::UpdateIsClassEnded{false});
+    // Already on the way out of this class (the teacher's own end, acknowledged just before): the leave
+    // under way stays the one that speaks for the class.
+    if (connection().leaving)
+        return;
+    leaveRoomHandler(store, LeaveReason::InsideClass);
 }
 
 void socketConnectionHandler(AppStore& store, QString roomId) {
