@@ -6,6 +6,8 @@
 
 #include "base/my_app.h"
 #include "base/navigation.h"
+#include "base/overlay.h"
+#include "components/navbar/navbar_mobile.h"
 #include "components/text/full_text_view.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
@@ -19,6 +21,7 @@
 #include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 #include "pages/common/livestream/state/preview_actions.h"
+#include "pages/teacher/suggestion/student_suggestion.h"
 #include "socket/mainsocket/main_socket.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
@@ -251,4 +254,41 @@ TEST_F(LiveScreenTest, HugeChatMessagesShowAPreviewAndTheConnectionStaysUp) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return elapsed.elapsed() > heartbeat; }, int(heartbeat) + waitMs));
     EXPECT_TRUE(mainsocket::isConnected());
     EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 2) << "the teacher and the student are still in";
+}
+
+// In the narrow form every bar item leaves the class first, the suggestion dialog too; in the wide form the
+// suggestion dialog opens over the class, which goes on.
+TEST_F(LiveScreenTest, TheNarrowBarsSuggestionLeavesTheClassTheWideBarsDoesNot) {
+    signInApp(false);
+    teacherStartsClass();
+    struct Row {
+        int width;
+        const char* objectName;
+        bool leaves;
+    };
+    for (const Row row : {Row{1366, "navbarItem", false}, Row{500, "navbarMobileItem", true}}) {
+        SCOPED_TRACE(row.width);
+        app->resize(row.width, 768);
+        ASSERT_NE(appJoins(), nullptr);
+        QAbstractButton* suggestion = nullptr;
+        for (auto* button : app->findChildren<QAbstractButton*>(QString::fromLatin1(row.objectName))) {
+            if (button->accessibleName() == QLatin1String("Suggestion") && button->isVisible())
+                suggestion = button;
+        }
+        ASSERT_NE(suggestion, nullptr);
+        QTest::mouseClick(suggestion, Qt::LeftButton);
+        auto* popup = app->findChild<StudentSuggestion*>();
+        ASSERT_NE(popup, nullptr) << "the suggestion dialog opens";
+        EXPECT_EQ(mainsocket::isConnected(), !row.leaves);
+        if (row.leaves) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
+                << "the leave's acknowledgement resets the class";
+        } else {
+            EXPECT_FALSE(app->store().state().peersWidgetAppState.allPeers.isEmpty()) << "the class goes on";
+        }
+        closeOverlay(popup);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainsocket::_disconnectPreviousSocket();
+    }
 }

@@ -233,7 +233,7 @@ void Navbar::attachStore() {
 }
 
 void Navbar::pressItem(const NavItem& item) {
-    navbar::openNavItem(this, item, m_profile);
+    navbar::openNavItem(this, item, m_profile, navbar::NavBar::Wide);
 }
 
 void Navbar::openUserMenu() {

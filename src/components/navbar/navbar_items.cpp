@@ -99,8 +99,11 @@ QList<NavItem> narrowNavItems(bool teacher) {
     };
 }
 
-void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModelResult& profile) {
+void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModelResult& profile, NavBar bar) {
     AppStore* store = appStore(context);
+    const bool staysOnScreen = item.target == NavTarget::Website || item.target == NavTarget::StudentSuggestion;
+    if (store && (bar == NavBar::Narrow || !staysOnScreen))
+        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
     switch (item.target) {
     case NavTarget::Website:
         if (store)
@@ -116,10 +119,8 @@ void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModel
     default:
         break;
     }
-    if (store) {
-        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
+    if (store)
         store->dispatch(UpdateSelectedButton{item.name});
-    }
     pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(destination(item.target, profile, store)));
 }
 

@@ -41,10 +41,13 @@ QList<NavItem> wideNavItems(bool teacher);
 // The narrow bar's items.
 QList<NavItem> narrowNavItems(bool teacher);
 
+enum class NavBar { Wide, Narrow };
+
 // Presses `item` from a bar: dispatches its name as the selected button and opens its target. A move to
-// another screen first leaves any live class room and then replaces the whole route stack; the student
-// suggestion dialog and the public website leave the current screen (and its class) as it is.
-void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModelResult& profile);
+// another screen first leaves any live class room and then replaces the whole route stack. From the wide
+// bar, the student suggestion dialog and the public website leave the current screen (and its class) as it
+// is; every item of the narrow bar leaves the class first, the suggestion dialog too.
+void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModelResult& profile, NavBar bar);
 
 // Logout from either bar: leaves any live class room, resets the selection to "Home", removes the stored
 // profile and then shows the sign-in screen alone.

@@ -128,7 +128,7 @@ void NavbarMobile::setTeacher(bool teacher) {
     for (const navbar::NavItem& item : navbar::narrowNavItems(teacher)) {
         auto* button = new NavbarMobileButton(item, this);
         connect(button, &QAbstractButton::clicked, this,
-                [this, item] { navbar::openNavItem(this, item, getUserDataFromStore(this)); });
+                [this, item] { navbar::openNavItem(this, item, getUserDataFromStore(this), navbar::NavBar::Narrow); });
         row->addWidget(button, 0, Qt::AlignVCenter);
         row->addStretch(1);
         m_buttons.append(button);
