@@ -214,4 +214,30 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, waitMs));
 }
 
+// In the narrow form a back request from the live screen leaves the class and returns to the preview,
+// which loads and connects again, so "Join class" joins as it did the first time.
+TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAgain) {
+    const auto& lecture = weekly.ongoing.front();
+    teacherJoins(lecture.roomId);
+    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+    resizeTo(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected() && !panel->mentorLabel()->text().isEmpty(); },
+                                waitMs));
+    const QString details = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+        QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+        ASSERT_TRUE(joined.wait(waitMs)) << "the join is accepted";
+        ASSERT_EQ(app->navigator().depth(), 2);
+        ASSERT_NE(app->navigator().top()->findChild<LiveClassDesktopScreen*>(), nullptr);
+
+        QTest::keyClick(app->navigator().top(), Qt::Key_Back);
+        ASSERT_EQ(app->navigator().depth(), 1) << "back on the preview";
+        EXPECT_FALSE(mainsocket::isConnected()) << "the class was left";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs)) << "connected again";
+        EXPECT_EQ(requestsTo(details), round + 1) << "the class was loaded again";
+    }
+}
+
 } // namespace

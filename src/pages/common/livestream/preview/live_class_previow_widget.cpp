@@ -7,7 +7,9 @@
 #include "components/text/party_text_label.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
+#include "pages/common/livestream/state/live_class_actions.h"
 #include "pages/common/livestream/state/preview_actions.h"
+#include "socket/mainsocket/main_socket.h"
 #include "utils/formatting.h"
 #include "utils/user_details.h"
 
@@ -137,9 +139,37 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(AppStore& store, QString roomId, 
         },
         [this](const ShownClass& shown) { display(shown.lecture, shown.isTeacher); });
 
-    // A new preview starts with the class not ended, then loads its class and opens its connection.
-    store.dispatch(chat::UpdateIsClassEnded{false});
-    getPreviewClassData(&store, this, m_roomId);
+    loadAndConnect();
+}
+
+// A new preview starts with the class not ended, then loads its class and opens its connection.
+void LiveClassPreviowWidget::loadAndConnect() {
+    if (!m_store)
+        return;
+    m_store->dispatch(chat::UpdateIsClassEnded{false});
+    getPreviewClassData(m_store, this, m_roomId);
+}
+
+void LiveClassPreviowWidget::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    if (!event->spontaneous())
+        m_covered = true;
+}
+
+// Back on the preview after the class above it was left (the narrow form's back request closes the
+// connection): the preview loads and connects again, so "Join class" works as when it was opened. The
+// class that was left is cleared first, as the leave's acknowledgement would have.
+void LiveClassPreviowWidget::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (event->spontaneous() || !m_covered)
+        return;
+    m_covered = false;
+    if (!m_store || mainsocket::isConnected())
+        return;
+    setPeerInitialData(*m_store);
+    setChatInitialData(*m_store);
+    setTpStreamInitialData(*m_store);
+    loadAndConnect();
 }
 
 void LiveClassPreviowWidget::display(const LecturesDetailResponseModelData& lecture, bool isTeacher) {
@@ -147,7 +177,7 @@ void LiveClassPreviowWidget::display(const LecturesDetailResponseModelData& lect
     m_topic->setFullText(capitalizeFirstLetter(lecture.liveClassRoomDetail.topicName));
     m_time->setText(formatTime(lecture.scheduledStartTime) + QStringLiteral(" - ") +
                     formatTime(lecture.scheduledEndTime));
-    m_mentor->setText(lecture.mentorName);
+    m_mentor->setText(partytext::oneLine(lecture.mentorName));
     const LiveClassRoomRecordings stream = lecture.liveClassRoomRecordings.isEmpty()
                                                ? LiveClassRoomRecordings{}
                                                : lecture.liveClassRoomRecordings.front();

@@ -50,8 +50,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Loads the class and opens its connection, as a new preview does.
+    void loadAndConnect();
     void display(const LecturesDetailResponseModelData& lecture, bool isTeacher);
     void showAgenda(const QString& agenda);
     void join();
@@ -72,4 +76,6 @@ private:
     QString m_agendaText;
     JoinedPeerWidget* m_peers;
     QPushButton* m_join;
+    // A route was pushed over the preview (the live screen, when joining).
+    bool m_covered = false;
 };
