@@ -96,6 +96,22 @@ TEST_F(UploadClassFileSimulatorTest, SendsOneFilePartToTheClassAndReportsSuccess
     }
 }
 
+// With nothing picked the form goes out without a file part, and the class service's answer is what the
+// teacher is told: the simulator refuses it with its error text, and the popup stays for a pick.
+TEST_F(UploadClassFileSimulatorTest, AnUploadWithNothingPickedIsSentAndReportedByItsAnswer) {
+    QWidget* screen = UploadClassFile::getScreen(QStringLiteral("101"), QStringLiteral("live"), [this] { ++reloads; });
+    showDialog(app.get(), screen);
+    QPointer<UploadClassFile> popup = screen->findChild<UploadClassFile*>();
+    upload(popup);
+    const auto sent = requestsTo("/schedule-live-class/upload-assignment-to-class/live/101");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(partsOf(sent[0]).empty()) << "no file part";
+    EXPECT_EQ(sent[0]["status"], 400);
+    EXPECT_FALSE(popup.isNull());
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(toastTexts(app.get(), ToastKind::error), QStringList{QStringLiteral("Please select at least one file")});
+}
+
 TEST_F(UploadClassFileSimulatorTest, OutcomesTellTheirToastAndWhetherThePopupStays) {
     struct Row {
         const char* name;

@@ -149,12 +149,8 @@ QCoro::Task<> handleUploadFileClass(QPointer<UploadClassFileStore> store, QPoint
                                     std::function<void()> callback) {
     if (!store || !context)
         co_return;
+    // A form without a file is sent too: the class service's answer says what became of it.
     const UploadClassFileAppState state = store->state();
-    // The class service refuses a form without a file; say so before sending one.
-    if (state.pickedFiles.isEmpty()) {
-        showToast(context, QString::fromLatin1(noFileMessage), ToastKind::error);
-        co_return;
-    }
     store->dispatch(UpdateIsLoading{true});
     const QPointer<QWidget> window = context->window();
     const QString authorization = getUserToken(context.data());

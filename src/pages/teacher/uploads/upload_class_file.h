@@ -58,7 +58,6 @@ namespace uploadclassfile {
 
 inline constexpr char uploadedMessage[] = "File upload successfully";
 inline constexpr char refusedMessage[] = "Please try again";
-inline constexpr char noFileMessage[] = "Please select at least one file";
 inline constexpr char otherFailureMessage[] = "error";
 
 // Opens the file picker for one PDF; a pick replaces the earlier one, a cancel changes nothing.
