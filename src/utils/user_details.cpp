@@ -4,13 +4,13 @@
 #include "store/app_state.h"
 #include "utils/local_storage.h"
 
-QCoro::Task<bool> storeUserData(LoginResponseModelResult profile) {
+QCoro::Task<StoredSession> storeUserData(LoginResponseModelResult profile) {
     const QString token = profile.token;
     profile.token.clear();
     if (!storeData(QString::fromUtf8(toJsonText(profile))))
-        co_return false;
-    co_await platform().credentialStore().writeSecret(QLatin1String(userProfileKey), token);
-    co_return true;
+        co_return StoredSession{};
+    const bool kept = co_await platform().credentialStore().writeSecret(QLatin1String(userProfileKey), token);
+    co_return StoredSession{true, kept};
 }
 
 QCoro::Task<LoginResponseModelResult> getUserData() {

@@ -48,7 +48,9 @@ TEST_F(SessionTest, StoresProfileWithoutTokenAndJoinsItBackOnRead) {
 
 TEST_F(SessionTest, WithoutCredentialStoreTheTokenIsNotKept) {
     fakePlatform().credentials.available = false;
-    ASSERT_TRUE(runTask(storeUserData(teacher()))) << "the profile itself was written";
+    const StoredSession stored = runTask(storeUserData(teacher()));
+    ASSERT_TRUE(stored) << "the profile itself was written";
+    EXPECT_FALSE(stored.tokenKept);
     const auto read = runTask(getUserData());
     EXPECT_EQ(read.id, QStringLiteral("42"));
     EXPECT_EQ(read.token, QString()) << "signed out at the next start";

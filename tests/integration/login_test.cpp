@@ -268,6 +268,19 @@ TEST_F(LoginTest, UnreachableServerIsAnError) {
     EXPECT_FALSE(store().state().loginState.isLoading);
 }
 
+// Without a credential store that keeps the token the sign-in goes on, and the user is told once that it
+// will not be remembered on this computer.
+TEST_F(LoginTest, ATokenTheCredentialStoreCannotKeepIsSaidOnceAndTheSignInGoesOn) {
+    fakePlatform().credentials.available = false;
+    signInWith(QString::fromUtf8(simulator::studentEmail), QString::fromUtf8(simulator::studentPassword));
+    ASSERT_NE(shownContent<HomeScreen>(), nullptr);
+    EXPECT_FALSE(store().state().userDataAppState.userData.token.isEmpty()) << "signed in for this run";
+    EXPECT_EQ(toastsIn(*app), (std::vector<ShownToast>{{QStringLiteral("Logging you in !!"), ToastKind::success},
+                                                       {QString::fromLatin1(signInNotRememberedText),
+                                                        ToastKind::warning}}));
+    EXPECT_TRUE(fakePlatform().credentials.secrets.isEmpty());
+}
+
 TEST_F(LoginTest, ProfileThatCannotBeStoredFailsTheSignIn) {
     // The preference file cannot be written when a folder stands where it belongs.
     const QString file = QSettings(QStringLiteral("VESK"), QStringLiteral("VESK")).fileName();

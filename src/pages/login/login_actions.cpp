@@ -72,7 +72,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
             showToast(context, answer.data.responseMessage, ToastKind::warning);
         } else {
             const LoginResponseModelResult profile = answer.data.result;
-            const bool stored = co_await storeUserData(profile);
+            const StoredSession stored = co_await storeUserData(profile);
             if (!store)
                 co_return;
             if (!stored) {
@@ -85,6 +85,8 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
             if (context)
                 pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(new HomeScreen(profile)));
             showToast(window, QStringLiteral("Logging you in !!"), ToastKind::success);
+            if (!stored.tokenKept)
+                showToast(window, QString::fromLatin1(signInNotRememberedText), ToastKind::warning);
             store->dispatch(login::UpdateEmailId{QString()});
             store->dispatch(login::UpdatePassword{QString()});
             store->dispatch(login::UpdatePasswordVisibleStatus{false});
