@@ -2,9 +2,11 @@
 
 #include "base/platform_services.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -89,7 +91,31 @@ Toast::Toast(const QString& text, ToastKind kind, QWidget* parent) : QFrame(pare
     row->addWidget(label);
 }
 
-void Toast::mousePressEvent(QMouseEvent*) { deleteLater(); }
+void Toast::mousePressEvent(QMouseEvent* event) { m_pressedBeneath = forwardBeneath(event); }
+
+void Toast::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pressedBeneath)
+        forwardBeneath(event, m_pressedBeneath);
+    deleteLater();
+}
+
+QWidget* Toast::forwardBeneath(QMouseEvent* event, QWidget* target) {
+    QWidget* window = this->window();
+    const QPoint global = event->globalPosition().toPoint();
+    if (!target) {
+        // The column of toasts is looked through, so the widget found is the one the user aimed at.
+        QWidget* column = parentWidget();
+        column->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        target = window->childAt(window->mapFromGlobal(global));
+        column->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+    if (!target)
+        return nullptr;
+    QMouseEvent copy(event->type(), target->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(target, &copy);
+    return target;
+}
 
 void showToast(const QWidget* context, const QString& text, ToastKind kind) {
     if (!context)

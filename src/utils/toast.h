@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 enum class ToastKind { success, warning, error };
 
 // One notification in the top right corner of the window; it closes by itself after a few seconds or
-// when clicked.
+// when clicked. A click on it still reaches the control beneath it (a bar item, the avatar), so a toast
+// never swallows a click.
 class Toast final : public QFrame {
     Q_OBJECT
 public:
@@ -17,9 +19,14 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Hands a copy of `event` to the widget of the window beneath the toasts at its place; returns that widget.
+    QWidget* forwardBeneath(QMouseEvent* event, QWidget* target = nullptr);
+
     QString m_text;
+    QPointer<QWidget> m_pressedBeneath;
     ToastKind m_kind;
 };
 

@@ -231,4 +231,22 @@ TEST_F(OverlayTest, ToastsStackTopRightAndCloseByThemselves) {
     EXPECT_TRUE(window.findChildren<Toast*>().isEmpty());
 }
 
+// A click on a toast closes it and still reaches the control beneath it: a toast never swallows a click.
+TEST_F(OverlayTest, AClickOnAToastClosesItAndReachesTheControlBeneath) {
+    auto* beneath = new QPushButton(QStringLiteral("Exam Portal"), &window);
+    beneath->setGeometry(window.width() - 300, 10, 280, 40);
+    beneath->show();
+    QSignalSpy clicked(beneath, &QPushButton::clicked);
+    showToast(&window, QStringLiteral("Logging you in !!"), ToastKind::success);
+    QPointer<Toast> toast = window.findChild<Toast*>();
+    ASSERT_NE(toast, nullptr);
+    const QPoint aim = beneath->geometry().center();
+    ASSERT_TRUE(QRect(toast->mapTo(&window, QPoint(0, 0)), toast->size()).contains(aim)) << "the toast covers it";
+
+    QTest::mouseClick(toast, Qt::LeftButton, {}, toast->mapFrom(&window, aim));
+    EXPECT_EQ(clicked.count(), 1) << "the control beneath got the click";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(toast.isNull()) << "and the toast closed";
+}
+
 } // namespace
