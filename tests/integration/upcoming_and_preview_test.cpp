@@ -8,6 +8,7 @@
 #include "apiservices/remote_data_source.h"
 #include "base/my_app.h"
 #include "base/navigation.h"
+#include "components/navbar/navbar_mobile.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
@@ -237,6 +238,33 @@ TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAg
         EXPECT_FALSE(mainsocket::isConnected()) << "the class was left";
         ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs)) << "connected again";
         EXPECT_EQ(requestsTo(details), round + 1) << "the class was loaded again";
+    }
+}
+
+// In the narrow form "Join class" is in sight from the start, above the bottom bar, without scrolling; in
+// the wide form it is back at the end of the panel.
+TEST_F(UpcomingAndPreviewTest, NarrowJoinButtonIsInSightAboveTheBottomBar) {
+    LiveClassPreviewScreen* screen = openPreview(weekly.ongoing.front().roomId);
+    LiveClassPreviowWidget* panel = screen->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->mentorLabel()->text().isEmpty(); }, waitMs));
+    for (const int width : {420, 1280, 500}) {
+        SCOPED_TRACE(width);
+        resizeTo(width);
+        QPushButton* join = panel->joinButton();
+        ASSERT_TRUE(join->isVisible());
+        const QRect button(join->mapTo(app.get(), QPoint(0, 0)), join->size());
+        if (width > 600) {
+            EXPECT_TRUE(panel->isAncestorOf(join)) << "at the end of the panel";
+            continue;
+        }
+        auto* bottomBar = app->navigator().top()->findChild<NavbarMobile*>();
+        ASSERT_NE(bottomBar, nullptr);
+        const QRect bar(bottomBar->mapTo(app.get(), QPoint(0, 0)), bottomBar->size());
+        EXPECT_LE(button.bottom(), bar.top()) << "above the bottom bar";
+        EXPECT_GE(button.top(), 0);
+        EXPECT_FALSE(screen->viewport()->geometry().translated(screen->mapTo(app.get(), QPoint(0, 0)))
+                         .intersects(button))
+            << "not over the scrolling content";
     }
 }
 

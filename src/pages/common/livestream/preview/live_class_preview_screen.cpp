@@ -5,6 +5,7 @@
 #include "pages/common/livestream/preview/preview_video.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 
 LiveClassPreviewScreen::LiveClassPreviewScreen(AppStore& store, QString roomId, QWidget* parent)
     : QScrollArea(parent) {
@@ -28,6 +29,18 @@ LiveClassPreviewScreen::LiveClassPreviewScreen(AppStore& store, QString roomId, 
 void LiveClassPreviewScreen::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     updateLayout();
+    placePinnedJoin();
+}
+
+void LiveClassPreviewScreen::placePinnedJoin() {
+    if (m_wide)
+        return;
+    QPushButton* join = m_panel->joinButton();
+    const int side = 16;
+    const int buttonHeight = joinStripHeight - 20;
+    join->setGeometry(side, height() - joinStripHeight + (joinStripHeight - buttonHeight) / 2,
+                      qMax(width() - 2 * side, 0), buttonHeight);
+    join->raise();
 }
 
 void LiveClassPreviewScreen::showEvent(QShowEvent* event) {
@@ -41,6 +54,9 @@ void LiveClassPreviewScreen::updateLayout() {
         return;
     m_laidOut = true;
     m_wide = wide;
+    m_panel->pinJoinButton(wide ? nullptr : this);
+    setViewportMargins(0, 0, 0, wide ? 0 : joinStripHeight);
+    placePinnedJoin();
     if (wide) {
         m_body->setDirection(QBoxLayout::LeftToRight);
         m_body->setStretchFactor(m_video, 7);

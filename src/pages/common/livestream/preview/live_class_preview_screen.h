@@ -11,8 +11,9 @@ class QBoxLayout;
 
 // The page of a class before joining it: the video placeholder "Live Streaming..." and the preview panel.
 // Wide: side by side (7 : 3 of the width), the placeholder 700 high; narrow: the placeholder 200 high
-// above the panel. The page scrolls vertically. A change of width moves the same two widgets; the panel is
-// never rebuilt, so it never loads or connects again.
+// above the panel, and "Join class" pinned under the scrolling part, so it is in sight without scrolling
+// and never under the bottom bar. The page scrolls vertically. A change of width moves the same widgets;
+// the panel is never rebuilt, so it never loads or connects again.
 class LiveClassPreviewScreen final : public QScrollArea {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
 
     static constexpr int wideVideoHeight = 700;
     static constexpr int narrowVideoHeight = 200;
+    // The strip under the scrolling part that holds "Join class" in the narrow form.
+    static constexpr int joinStripHeight = 64;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,6 +34,7 @@ protected:
 
 private:
     void updateLayout();
+    void placePinnedJoin();
 
     QBoxLayout* m_body;
     PreviewVideo* m_video;

@@ -237,6 +237,24 @@ bool LiveClassPreviowWidget::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
+void LiveClassPreviowWidget::pinJoinButton(QWidget* host) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (host) {
+        if (m_join->parentWidget() == host)
+            return;
+        column->removeWidget(m_join);
+        m_join->setParent(host);
+        m_join->show();
+        return;
+    }
+    if (m_join->parentWidget() == this)
+        return;
+    m_join->setParent(this);
+    // Back under the people present, above the closing stretch.
+    column->insertWidget(column->count() - 1, m_join);
+    m_join->show();
+}
+
 void LiveClassPreviowWidget::join() {
     // Only the class this preview loaded: before its load completes there is nothing to join.
     if (!m_store || m_shown.roomId != m_roomId || m_roomId.isEmpty())

@@ -47,6 +47,9 @@ public:
     QWidget* agendaBox() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
     QPushButton* joinButton() const { return m_join; }
+    // Moves "Join class" out of the panel onto `host` (the page pins it where it is always in sight), or back
+    // to its place at the end of the panel when `host` is null.
+    void pinJoinButton(QWidget* host);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
