@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -376,6 +377,62 @@ TEST_F(CalendarColumnTest, TimetableButtonsPerRoleAndTheUpcomingPanelOnlyOnWideW
         EXPECT_EQ(column->viewButton()->minimumSize(), row.buttonMinimum);
         EXPECT_EQ(screen->upcomingPanel() != nullptr && screen->upcomingPanel()->isVisible(), row.panel);
     }
+}
+
+// The view format: month, two weeks or a week around the selected day. Choosing a format that differs
+// from the state's dispatches it and the grid shows that many weeks; choosing the same one dispatches
+// nothing.
+TEST_F(CalendarColumnTest, TheViewFormatShowsAMonthTwoWeeksOrTheWeekOfTheSelectedDay) {
+    open(0);
+    seedMarch();
+    column->tapDay(QDate(2024, 3, 20));
+    settle();
+    QTableView* view = column->calendar()->dayView();
+    const auto shownWeeks = [&] {
+        QList<int> rows;
+        for (int row = 1; row < view->model()->rowCount(); ++row) {
+            if (!view->isRowHidden(row))
+                rows << row;
+        }
+        return rows;
+    };
+    const auto rowOf = [&](QDate day) {
+        for (int row = 1; row < view->model()->rowCount(); ++row) {
+            for (int col = 0; col < view->model()->columnCount(); ++col) {
+                if (column->calendar()->dateAt(view->model()->index(row, col)) == day)
+                    return row;
+            }
+        }
+        return -1;
+    };
+    QComboBox* chooser = column->formatChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->accessibleName(), QStringLiteral("Calendar view"));
+    EXPECT_EQ(state().calendarFormat, CalendarFormat::month);
+    EXPECT_EQ(shownWeeks().size(), 6);
+
+    struct Row {
+        const char* text;
+        CalendarFormat format;
+        qsizetype weeks;
+    };
+    int changes = 0;
+    const auto counter = QObject::connect(&store(), &StoreBase::changed, [&] { ++changes; });
+    for (const Row row : {Row{"Week", CalendarFormat::week, 1}, Row{"2 weeks", CalendarFormat::twoWeeks, 2},
+                          Row{"2 weeks", CalendarFormat::twoWeeks, 2}, Row{"Month", CalendarFormat::month, 6}}) {
+        SCOPED_TRACE(row.text);
+        const int before = changes;
+        const bool differs = state().calendarFormat != row.format;
+        chooser->setCurrentIndex(chooser->findText(QString::fromLatin1(row.text)));
+        emit chooser->activated(chooser->currentIndex());
+        settle();
+        EXPECT_EQ(state().calendarFormat, row.format);
+        EXPECT_EQ(changes - before, differs ? 1 : 0) << "dispatched only when it differs";
+        const QList<int> weeks = shownWeeks();
+        ASSERT_EQ(weeks.size(), row.weeks);
+        EXPECT_TRUE(weeks.contains(rowOf(QDate(2024, 3, 20)))) << "the selected day's week is shown";
+    }
+    QObject::disconnect(counter);
 }
 
 } // namespace

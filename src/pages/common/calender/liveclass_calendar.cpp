@@ -10,6 +10,7 @@
 #include "pages/common/calender/calendar_actions.h"
 #include "utils/user_details.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,15 +165,24 @@ LiveclassCalendar::LiveclassCalendar(AppStore& store, CalendarStore& calendarSto
     });
     buttons->addWidget(m_viewButton);
     buttons->addStretch(1);
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("calendarFormat"));
+    m_format->setAccessibleName(QStringLiteral("Calendar view"));
+    m_format->addItem(QStringLiteral("Month"), int(CalendarFormat::month));
+    m_format->addItem(QStringLiteral("2 weeks"), int(CalendarFormat::twoWeeks));
+    m_format->addItem(QStringLiteral("Week"), int(CalendarFormat::week));
+    connect(m_format, &QComboBox::activated, this,
+            [this](int index) { chooseFormat(CalendarFormat(m_format->itemData(index).toInt())); });
+    buttons->addWidget(m_format);
 
     m_calendar = new MarkedCalendar(this);
-    m_calendar->setMinimumHeight(440);
     connect(m_calendar, &QCalendarWidget::clicked, this, &LiveclassCalendar::tapDay);
     connect(m_calendar, &QCalendarWidget::activated, this, &LiveclassCalendar::tapDay);
     connect(m_calendar, &MarkedCalendar::dayLongPressed, this, &LiveclassCalendar::longPressDay);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
         if (!m_syncing)
             changePage(year, month);
+        showFormatRows();
     });
     // A mouse press selects a day in the widget at once; the store's selection follows only a click or a
     // long press, so the widget is put back to the store's selection when the press ends. A selection
@@ -242,6 +252,9 @@ LiveclassCalendar::LiveclassCalendar(AppStore& store, CalendarStore& calendarSto
     calendarStore.select(
         this, [](const CalendarWidgetAppState& s) { return s.calendarScreenAllEventsForADay; },
         [this](const QList<Event>& events) { showEvents(events); });
+    calendarStore.select(
+        this, [](const CalendarWidgetAppState& s) { return s.calendarFormat; },
+        [this](CalendarFormat format) { showFormat(format); });
 
     getAllCalendarDataDateWise(m_calendarStore, getUserToken(store.state().userDataAppState.userData));
 }
@@ -286,6 +299,7 @@ void LiveclassCalendar::showSelection(const QDateTime& selectedDay, const QDateT
     const QDate focused = focusedDay.date();
     m_calendar->setCurrentPage(focused.year(), focused.month());
     m_syncing = false;
+    showFormatRows();
 }
 
 void LiveclassCalendar::showEvents(const QList<Event>& events) {
@@ -311,4 +325,49 @@ void LiveclassCalendar::sizeButtons() {
         if (button)
             button->setMinimumSize(size);
     }
+}
+
+void LiveclassCalendar::chooseFormat(CalendarFormat format) {
+    if (m_calendarStore && m_calendarStore->state().calendarFormat != format)
+        m_calendarStore->dispatch(calendarwidget::UpdateCalendarMonthFromat{format});
+}
+
+void LiveclassCalendar::showFormat(CalendarFormat format) {
+    m_shownFormat = format;
+    {
+        const QSignalBlocker blocker(m_format);
+        m_format->setCurrentIndex(m_format->findData(int(format)));
+    }
+    // The page's navigation row, the row of week-day names and the weeks shown.
+    const int weeks = format == CalendarFormat::month ? 6 : format == CalendarFormat::twoWeeks ? 2 : 1;
+    m_calendar->setMinimumHeight(0);
+    m_calendar->setFixedHeight(calendarNavigationHeight + (weeks + 1) * calendarRowHeight);
+    showFormatRows();
+}
+
+void LiveclassCalendar::showFormatRows() {
+    QTableView* view = m_calendar->dayView();
+    if (!view || !view->model())
+        return;
+    const QDate selected = m_calendar->selectedDate();
+    const bool selectedShown = selected.year() == m_calendar->yearShown() && selected.month() == m_calendar->monthShown();
+    const QDate anchor = selectedShown ? selected : QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    const int rows = view->model()->rowCount();
+    int anchorRow = 1;
+    for (int row = 1; row < rows; ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (m_calendar->dateAt(view->model()->index(row, column)) == anchor)
+                anchorRow = row;
+        }
+    }
+    int first = 1;
+    int last = rows - 1;
+    if (m_shownFormat == CalendarFormat::week) {
+        first = last = anchorRow;
+    } else if (m_shownFormat == CalendarFormat::twoWeeks) {
+        first = anchorRow == rows - 1 ? anchorRow - 1 : anchorRow;
+        last = first + 1;
+    }
+    for (int row = 1; row < rows; ++row)
+        view->setRowHidden(row, row < first || row > last);
 }

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPointer>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -80,18 +81,29 @@ public:
     QLabel* noEventsLabel() const { return m_noEvents; }
     QList<CalendarEventCard*> eventCards() const { return m_cards; }
     CalendarStore* calendarStore() const { return m_calendarStore; }
+    // The view format chooser: "Month", "2 weeks" or "Week".
+    QComboBox* formatChooser() const { return m_format; }
 
     void tapDay(QDate day);
     void longPressDay(QDate day);
     void changePage(int year, int month);
 
     static constexpr int eventAreaHeight = 500;
+    // The calendar's height: its page navigation row, then rows of this height (the week-day names and
+    // each week shown). The month view is 440 high.
+    static constexpr int calendarNavigationHeight = 48;
+    static constexpr int calendarRowHeight = 56;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showSelection(const QDateTime& selectedDay, const QDateTime& focusedDay);
+    void chooseFormat(CalendarFormat format);
+    void showFormat(CalendarFormat format);
+    // Shows the weeks of the grid that the format keeps, around the selected day (or the first of the
+    // shown month when the selection lies in another).
+    void showFormatRows();
     void showEvents(const QList<Event>& events);
     void sizeButtons();
 
@@ -100,6 +112,8 @@ private:
     QPushButton* m_uploadButton = nullptr;
     QPushButton* m_viewButton;
     MarkedCalendar* m_calendar;
+    QComboBox* m_format;
+    CalendarFormat m_shownFormat = CalendarFormat::month;
     QLabel* m_noEvents;
     QVBoxLayout* m_eventList;
     QList<CalendarEventCard*> m_cards;
