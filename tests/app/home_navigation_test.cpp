@@ -26,6 +26,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -33,6 +35,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -358,16 +362,12 @@ TEST_F(HomeNavigationTest, LogoutFromEitherBarForgetsTheProfileAndShowsSignIn) {
         if (wide) {
             ASSERT_TRUE(wideBarShows(teacherWideLabels));
             QTest::mouseClick(wideBar()->avatar(), Qt::LeftButton);
-            QMenu* menu = wideBar()->userMenu();
+            MenuPanel* menu = wideBar()->userMenu();
             ASSERT_NE(menu, nullptr);
             ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
-            QAction* logout = nullptr;
-            for (QAction* action : menu->actions()) {
-                if (action->text() == QStringLiteral("Logout"))
-                    logout = action;
-            }
+            QPushButton* logout = menu->entry(QStringLiteral("Logout"));
             ASSERT_NE(logout, nullptr);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(logout).center());
+            QTest::mouseClick(logout, Qt::LeftButton);
         } else {
             QTest::mouseClick(narrowTopBar()->avatar(), Qt::LeftButton);
             QWidget* sheet = narrowTopBar()->profileSheet();
@@ -406,7 +406,7 @@ TEST_F(HomeNavigationTest, AvatarsShowTheFirstLetterOfTheirProfile) {
         EXPECT_EQ(wideBar()->avatar()->letter(), row.wideLetter);
 
         QTest::mouseClick(wideBar()->avatar(), Qt::LeftButton);
-        QMenu* menu = wideBar()->userMenu();
+        MenuPanel* menu = wideBar()->userMenu();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->findChild<UserAvatar*>()->letter(), row.wideLetter);
         EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("userMenuName"))->text(), row.storedName);
@@ -579,6 +579,39 @@ TEST_F(HomeNavigationTest, WideBarOffersItemsThatDoNotFitInItsOverflowMenu) {
     EXPECT_FALSE(wideBar()->overflowButton()->isVisible());
     for (const QPushButton* button : wideBar()->itemButtons())
         EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The user menu opens with the keyboard and, while it is open, is on the window's accessibility tree with
+// its entries by name; Escape closes it and gives the focus back to the avatar.
+TEST_F(HomeNavigationTest, TheUserMenuOpensWithTheKeyboardAndIsOnTheAccessibilityTree) {
+    open(1280, profileOf(0));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        wideBar()->avatar()->setFocus();
+        QTest::keyClick(wideBar()->avatar(), key);
+        MenuPanel* menu = wideBar()->userMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->isVisible());
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (!node || node->state().invisible)
+                return;
+            names << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(app.get()));
+        for (const char* name : {"User menu", "Profile", "Logout"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(QApplication::focusWidget(), menu->entry(QStringLiteral("Logout"))) << "the entry takes the focus";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), wideBar()->avatar());
+    }
 }
 
 } // namespace

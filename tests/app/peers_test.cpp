@@ -20,6 +20,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -212,11 +216,10 @@ TEST_F(PeersTest, KickEntryIsGreyAndInertOnATeacherAndAsksFirstOnAStudent) {
         EXPECT_FALSE(kick->accessibleName().isEmpty());
         QTest::mouseClick(kick, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return kick->menu()->isVisible(); }, 2000));
-        ASSERT_EQ(kick->menu()->actions().size(), 1);
+        ASSERT_EQ(kick->menu()->entries().size(), 1);
         EXPECT_EQ(kick->kickAction()->text(), QStringLiteral("Kick from class"));
         EXPECT_EQ(kick->kickAction()->isEnabled(), !row.peerIsTeacher) << "grey on a teacher's row";
-        QTest::mouseClick(kick->menu(), Qt::LeftButton, {},
-                          kick->menu()->actionGeometry(kick->kickAction()).center());
+        QTest::mouseClick(kick->kickAction(), Qt::LeftButton);
         settle();
         ASSERT_EQ(dialogs().size(), row.asks ? 1 : 0);
         if (row.asks) {
@@ -236,6 +239,36 @@ TEST_F(PeersTest, KickEntryIsGreyAndInertOnATeacherAndAsksFirstOnAStudent) {
         }
         delete kick;
     }
+}
+
+// The kick menu opens with the keyboard and, while open, is on the window's accessibility tree with its
+// entry by name; Enter on the entry asks for the confirmation.
+TEST_F(PeersTest, KickMenuOpensWithTheKeyboardAndIsOnTheAccessibilityTree) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* kick = new KickPeerWidget(QStringLiteral("1043"), QStringLiteral("socket-1043"), false, &window);
+    kick->show();
+    kick->setFocus();
+    QTest::keyClick(kick, Qt::Key_Return);
+    ASSERT_TRUE(kick->menu()->isVisible());
+    QStringList names;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || node->state().invisible)
+            return;
+        names << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    EXPECT_TRUE(names.contains(QStringLiteral("Peer actions")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Kick from class")));
+    ASSERT_EQ(QApplication::focusWidget(), kick->kickAction());
+    QTest::keyClick(kick->kickAction(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(kick->menu()->isVisible());
+    ASSERT_EQ(dialogs().size(), 1);
+    EXPECT_NE(dialogs().front()->findChild<KickPeerPopup*>(), nullptr);
 }
 
 TEST_F(PeersTest, LeaveOrEndPopupAsksPerRoleAndWaitsWhileTheEndIsPending) {

@@ -254,8 +254,7 @@ TEST_F(PeersLeaveTest, TeacherRemovesAStudentOnlyAfterConfirming) {
         QTest::mouseClick(kick, Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return kick->menu()->isVisible(); }, waitMs))
             return nullptr;
-        QTest::mouseClick(kick->menu(), Qt::LeftButton, {},
-                          kick->menu()->actionGeometry(kick->kickAction()).center());
+        QTest::mouseClick(kick->kickAction(), Qt::LeftButton);
         return app->findChild<KickPeerPopup*>();
     };
     KickPeerPopup* popup = askToKick();

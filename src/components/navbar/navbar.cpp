@@ -3,6 +3,7 @@
 #include "components/logo.h"
 #include "components/navbar/nav_icon.h"
 #include "components/navbar/user_avatar.h"
+#include "components/popups/menu/menu_panel.h"
 #include "store/app_state.h"
 #include "utils/user_details.h"
 
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include <functional>
 
@@ -238,12 +238,12 @@ void Navbar::pressItem(const NavItem& item) {
 
 void Navbar::openUserMenu() {
     if (!m_menu) {
-        m_menu = new QMenu(this);
+        m_menu = new MenuPanel(QStringLiteral("User menu"), this);
         m_menu->setObjectName(QStringLiteral("userMenu"));
-        m_menu->setAccessibleName(QStringLiteral("User menu"));
 
         auto* card = new QWidget(m_menu);
         card->setObjectName(QStringLiteral("userMenuProfile"));
+        card->setAccessibleName(QStringLiteral("Profile"));
         auto* column = new QVBoxLayout(card);
         column->setContentsMargins(24, 12, 24, 12);
         column->setSpacing(8);
@@ -256,22 +256,16 @@ void Navbar::openUserMenu() {
         name->setAlignment(Qt::AlignCenter);
         column->addWidget(bigAvatar, 0, Qt::AlignHCenter);
         column->addWidget(name);
-        auto* profileEntry = new QWidgetAction(m_menu);
-        profileEntry->setText(QStringLiteral("Profile"));
-        profileEntry->setDefaultWidget(card);
-        m_menu->addAction(profileEntry);
+        m_menu->addWidget(card);
         m_menu->addSeparator();
 
-        QAction* logout = m_menu->addAction(
-            QIcon(navIcon(QStringLiteral("logout"), QColor(darkTextRgb), 20, devicePixelRatioF())),
-            QStringLiteral("Logout"));
+        QPushButton* logout =
+            m_menu->addEntry(QIcon(navIcon(QStringLiteral("logout"), QColor(darkTextRgb), 20, devicePixelRatioF())),
+                             QStringLiteral("Logout"), [this] { navbar::handleLogout(this); });
         logout->setObjectName(QStringLiteral("logoutAction"));
-        connect(logout, &QAction::triggered, this, [this] { navbar::handleLogout(this); });
     }
     m_menu->findChild<UserAvatar*>(QStringLiteral("userMenuAvatar"))->setName(m_profile.name);
     m_menu->findChild<QLabel*>(QStringLiteral("userMenuName"))->setText(m_profile.name);
-    m_menu->adjustSize();
     // Below the avatar, extending to its left.
-    const QPoint anchor = m_avatar->mapToGlobal(QPoint(m_avatar->width(), m_avatar->height() + 8));
-    m_menu->popup(anchor - QPoint(m_menu->sizeHint().width(), 0));
+    m_menu->popup(m_avatar);
 }

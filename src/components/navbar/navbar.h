@@ -2,11 +2,12 @@
 
 #include "apiservices/models/login/login_response_model_result.h"
 #include "components/navbar/navbar_items.h"
+#include "components/popups/menu/menu_panel.h"
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
-class QMenu;
 class QPushButton;
 class QToolButton;
 class UserAvatar;
@@ -34,7 +35,7 @@ public:
     QToolButton* overflowButton() const;
     UserAvatar* avatar() const { return m_avatar; }
     // The menu the avatar opens; null until it was first opened.
-    QMenu* userMenu() const { return m_menu; }
+    MenuPanel* userMenu() const { return m_menu; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,7 +49,7 @@ private:
     QList<navbar::NavItem> m_items;
     navbar::NavItemStrip* m_strip;
     UserAvatar* m_avatar;
-    QMenu* m_menu = nullptr;
+    QPointer<MenuPanel> m_menu;
     QString m_selected;
     bool m_storeAttached = false;
 };

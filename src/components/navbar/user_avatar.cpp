@@ -2,6 +2,7 @@
 
 #include "components/navbar/nav_icon.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 QString avatarLetter(const QString& name) {
@@ -17,6 +18,14 @@ UserAvatar::UserAvatar(int diameter, QWidget* parent) : QAbstractButton(parent),
     setFixedSize(diameter, diameter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus); // the focus ring shows for keyboard users only
+}
+
+void UserAvatar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void UserAvatar::setName(const QString& name) {

@@ -18,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter opens the menu too, not only Space.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_diameter;

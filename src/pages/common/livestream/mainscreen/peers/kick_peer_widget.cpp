@@ -6,7 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,20 +19,23 @@ KickPeerWidget::KickPeerWidget(QString peerId, QString peerSocketId, bool peerIs
     setIconSize(QSize(20, 20));
     setCursor(Qt::PointingHandCursor);
 
-    m_menu = new QMenu(this);
+    m_menu = new MenuPanel(QStringLiteral("Peer actions"), this);
     m_menu->setObjectName(QStringLiteral("kickPeerMenu"));
-    m_menu->setAccessibleName(QStringLiteral("Peer actions"));
     // A teacher cannot be removed: the entry is greyed out and does nothing.
     const QColor tint = peerIsTeacher ? QColor(0x9E, 0x9E, 0x9E) : QColor(Qt::black);
-    m_kick = m_menu->addAction(QIcon(navIcon(QStringLiteral("person_remove"), tint, 20, devicePixelRatioF())),
-                               QStringLiteral("Kick from class"));
+    m_kick = m_menu->addEntry(QIcon(navIcon(QStringLiteral("person_remove"), tint, 20, devicePixelRatioF())),
+                              QStringLiteral("Kick from class"),
+                              [this] { showDialog(this, new KickPeerPopup(m_peerId, m_peerSocketId)); });
     m_kick->setEnabled(!peerIsTeacher);
-    connect(m_kick, &QAction::triggered, this, [this] {
-        m_menu->close();
-        showDialog(this, new KickPeerPopup(m_peerId, m_peerSocketId));
-    });
-    connect(this, &QToolButton::clicked, this,
-            [this] { m_menu->popup(mapToGlobal(QPoint(width() - m_menu->sizeHint().width(), height()))); });
+    connect(this, &QToolButton::clicked, this, [this] { m_menu->popup(this); });
+}
+
+void KickPeerWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 KickPeerPopup::KickPeerPopup(QString peerId, QString peerSocketId, QWidget* parent) : QFrame(parent) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "components/popups/menu/menu_panel.h"
+
 #include <QFrame>
 #include <QToolButton>
 
-class QMenu;
 class QPushButton;
 
 // The "more" button at the right of a peer row in the teacher's list. Its menu has one entry, "Kick from
@@ -14,14 +15,18 @@ class KickPeerWidget final : public QToolButton {
 public:
     KickPeerWidget(QString peerId, QString peerSocketId, bool peerIsTeacher, QWidget* parent = nullptr);
 
-    QMenu* menu() const { return m_menu; }
-    QAction* kickAction() const { return m_kick; }
+    MenuPanel* menu() const { return m_menu; }
+    QPushButton* kickAction() const { return m_kick; }
+
+protected:
+    // Enter opens the menu too, not only Space.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_peerId;
     QString m_peerSocketId;
-    QMenu* m_menu;
-    QAction* m_kick;
+    MenuPanel* m_menu;
+    QPushButton* m_kick;
 };
 
 // The confirmation "Kick Student": "No" closes it, "Yes" removes the student.
