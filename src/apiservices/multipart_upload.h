@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apiservices/json/record.h"
+
 // Multipart form uploads to the class service: scheduling and updating live classes, creating solo class
 // rooms, and uploading class files, assignments and timetables.
 //
@@ -27,6 +29,8 @@ struct UploadFile {
     QString name;
 
     bool operator==(const UploadFile&) const = default;
+
+    static constexpr auto textFields = std::tuple{field("path", &UploadFile::path), field("name", &UploadFile::name)};
 };
 
 // One text field of a form.

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/store.h"
+#include "base/text_form.h"
 #include "components/navbar/navbar_app_state.h"
-#include "pages/common/upcomingclasses/upcoming_widget_app_state.h"
 #include "pages/common/livestream/state/chat_widget_app_state.h"
 #include "pages/common/livestream/state/live_class_app_states.h"
 #include "pages/common/livestream/state/peers_widget_app_state.h"
 #include "pages/common/recordingplayer/recording_player_app_state.h"
+#include "pages/common/upcomingclasses/upcoming_widget_app_state.h"
 #include "pages/examportal/exam_portal_app_state.h"
 #include "pages/login/login_app_state.h"
 #include "pages/teacher/soloclassrecording/solo_class_detail_data_app_state.h"
@@ -31,6 +32,22 @@ struct AppState {
     SoloClassDetailDataAppState soloClassDetailDataAppState;
 
     bool operator==(const AppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("userDataAppState", &AppState::userDataAppState),
+        field("loginState", &AppState::loginState),
+        field("upcomingWidgetAppState", &AppState::upcomingWidgetAppState),
+        field("chatWidgetAppState", &AppState::chatWidgetAppState),
+        field("peersWidgetAppState", &AppState::peersWidgetAppState),
+        field("uploadLiveclassFileAppState", &AppState::uploadLiveclassFileAppState),
+        field("navbarAppState", &AppState::navbarAppState),
+        field("tpStreamAppState", &AppState::tpStreamAppState),
+        field("previewDataAppState", &AppState::previewDataAppState),
+        field("recordingPlayerAppState", &AppState::recordingPlayerAppState),
+        field("pollTimerAppState", &AppState::pollTimerAppState),
+        field("examPortalAppState", &AppState::examPortalAppState),
+        field("soloClassDetailDataAppState", &AppState::soloClassDetailDataAppState),
+    };
 };
 
 using AppAction =

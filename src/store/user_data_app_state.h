@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/login/login_response_model_result.h"
+#include "base/text_form.h"
 
 #include <variant>
 
@@ -9,6 +10,10 @@ struct UserDataAppState {
     LoginResponseModelResult userData;
 
     bool operator==(const UserDataAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("userData", &UserDataAppState::userData),
+    };
 };
 
 namespace user {

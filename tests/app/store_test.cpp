@@ -83,6 +83,48 @@ TEST(AppStateReducer, AnActionChangesOnlyItsFeature) {
     EXPECT_EQ(AppState{}.navbarAppState.selectedButton, QStringLiteral("Home"));
 }
 
+// The text forms of states and records, as written to the debug log: the type's name and its fields in
+// their documented order, nested records by their own form, and never the value of a secret.
+TEST(TextForm, StatesAndRecordsNameTheirFieldsInOrderAndHideSecrets) {
+    LoginAppState login;
+    login.emailId = QStringLiteral("aarav@vesk.test");
+    login.password = QStringLiteral("student123");
+    login.isLoading = true;
+    ExamPortalAppState exam{QStringLiteral("exam-token-1"), QStringLiteral("Aarav Mehta"), QStringLiteral("98")};
+    ChatWidgetAppState chat;
+    chat.chatMessages = {ChatMessageModel{QStringLiteral("Good morning"), PeerDetail{QStringLiteral("17"), QStringLiteral("Rajesh")}}};
+    AppState app;
+    app.userDataAppState.userData.token = QStringLiteral("session-token-1");
+    struct Row {
+        const char* name;
+        QString text;
+        QString expectedStart;
+    };
+    const Row rows[] = {
+        {"one field", textFormOf(NavbarAppState{}), QStringLiteral("NavbarAppState(selectedButton: Home)")},
+        {"a password", textFormOf(login),
+         QStringLiteral("LoginAppState(emailId: aarav@vesk.test, password: <hidden>, isPasswordVisible: false, "
+                        "isLoading: true, forgotPasswordEmailId: , isForgotPasswordLoading: false)")},
+        {"an exam token", textFormOf(exam),
+         QStringLiteral("ExamPortalAppState(token: <hidden>, name: Aarav Mehta, contact: 98)")},
+        {"nested records", textFormOf(chat),
+         QStringLiteral("ChatWidgetAppState(chatMessages: [ChatMessageModel(msg: Good morning, peerDetails: "
+                        "PeerDetail(id: 17, name: Rajesh))], leaderBoard: [], ")},
+        {"the whole state", textFormOf(app),
+         QStringLiteral("AppState(userDataAppState: UserDataAppState(userData: LoginResponseModelResult(id: ")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.text.startsWith(row.expectedStart)) << row.text.toStdString();
+    }
+    EXPECT_TRUE(textFormOf(app).contains(QStringLiteral(", loginState: LoginAppState(emailId: ")));
+    EXPECT_FALSE(textFormOf(app).contains(QStringLiteral("session-token-1"))) << "the session token is hidden";
+
+    QString logged;
+    QDebug(&logged) << exam;
+    EXPECT_EQ(logged.trimmed(), textFormOf(exam)) << "the same form is what QDebug writes";
+}
+
 TEST(Store, DispatchIsImmediateAndNotificationsAreCoalesced) {
     AppStore store(appStateReducer, AppState{});
     QSignalSpy changed(&store, &StoreBase::changed);

@@ -13,4 +13,13 @@ struct RecordingPlayerCard {
     QList<LiveClassRoomRecordings> liveClassRoomRecordings;
 
     bool operator==(const RecordingPlayerCard&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("topicName", &RecordingPlayerCard::topicName),
+        field("mentorName", &RecordingPlayerCard::mentorName),
+        field("description", &RecordingPlayerCard::description),
+        field("agenda", &RecordingPlayerCard::agenda),
+        field("liveClassRoomFiles", &RecordingPlayerCard::liveClassRoomFiles),
+        field("liveClassRoomRecordings", &RecordingPlayerCard::liveClassRoomRecordings),
+    };
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text_form.h"
+
 #include <QString>
 
 #include <variant>
@@ -9,6 +11,10 @@ struct NavbarAppState {
     QString selectedButton = QStringLiteral("Home");
 
     bool operator==(const NavbarAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("selectedButton", &NavbarAppState::selectedButton),
+    };
 };
 
 namespace navbar {

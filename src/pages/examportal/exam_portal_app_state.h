@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text_form.h"
+
 #include <QString>
 
 #include <variant>
@@ -12,6 +14,12 @@ struct ExamPortalAppState {
     QString contact;
 
     bool operator==(const ExamPortalAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("token", &ExamPortalAppState::token),
+        field("name", &ExamPortalAppState::name),
+        field("contact", &ExamPortalAppState::contact),
+    };
 };
 
 namespace examportal {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text_form.h"
+
 #include <QString>
 
 #include <variant>
@@ -15,6 +17,15 @@ struct LoginAppState {
     bool isForgotPasswordLoading = false;
 
     bool operator==(const LoginAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("emailId", &LoginAppState::emailId),
+        field("password", &LoginAppState::password),
+        field("isPasswordVisible", &LoginAppState::isPasswordVisible),
+        field("isLoading", &LoginAppState::isLoading),
+        field("forgotPasswordEmailId", &LoginAppState::forgotPasswordEmailId),
+        field("isForgotPasswordLoading", &LoginAppState::isForgotPasswordLoading),
+    };
 };
 
 namespace login {

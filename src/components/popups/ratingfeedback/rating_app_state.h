@@ -3,6 +3,7 @@
 // What the class rating popup holds in its own store while it is open.
 
 #include "base/store.h"
+#include "base/text_form.h"
 
 #include <QString>
 
@@ -16,6 +17,14 @@ struct RatingAppState {
     QString feedbackError;
 
     bool operator==(const RatingAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("feedbackId", &RatingAppState::feedbackId),
+        field("rating", &RatingAppState::rating),
+        field("ratingError", &RatingAppState::ratingError),
+        field("feedback", &RatingAppState::feedback),
+        field("feedbackError", &RatingAppState::feedbackError),
+    };
 };
 
 namespace rating {

@@ -2,6 +2,7 @@
 
 #include "apiservices/models/recording/recording_models.h"
 #include "apiservices/models/tpstream/video_models.h"
+#include "base/text_form.h"
 #include "components/card/recording_player_card.h"
 
 #include <variant>
@@ -16,6 +17,15 @@ struct RecordingPlayerAppState {
     VideoResponseModel videoResponse;
 
     bool operator==(const RecordingPlayerAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("recordedVideoData", &RecordingPlayerAppState::recordedVideoData),
+        field("soloRecordedVideoData", &RecordingPlayerAppState::soloRecordedVideoData),
+        field("selectedItem", &RecordingPlayerAppState::selectedItem),
+        field("accestId", &RecordingPlayerAppState::accestId),
+        field("isDeleted", &RecordingPlayerAppState::isDeleted),
+        field("videoResponse", &RecordingPlayerAppState::videoResponse),
+    };
 };
 
 namespace recordingplayer {

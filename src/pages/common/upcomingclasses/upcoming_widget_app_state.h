@@ -3,6 +3,7 @@
 // The scheduled live classes in their four groups, shared by every upcoming-classes panel on screen.
 
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
+#include "base/text_form.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,14 @@ struct UpcomingWidgetAppState {
     UpcomingLectureCardModel weeklyData;
 
     bool operator==(const UpcomingWidgetAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("ongoing", &UpcomingWidgetAppState::ongoing),
+        field("today", &UpcomingWidgetAppState::today),
+        field("week", &UpcomingWidgetAppState::week),
+        field("completed", &UpcomingWidgetAppState::completed),
+        field("weeklyData", &UpcomingWidgetAppState::weeklyData),
+    };
 };
 
 namespace upcoming {

@@ -4,6 +4,7 @@
 // rating detail page of one topic.
 
 #include "base/store.h"
+#include "base/text_form.h"
 #include "data/hardcoded/card_models.h"
 
 #include <variant>
@@ -67,6 +68,12 @@ struct RatingFeedbackDetailAppState {
     QList<RatingFeedbackCardModal> ratingFeedbackCard;
 
     bool operator==(const RatingFeedbackDetailAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("selectedItem", &RatingFeedbackDetailAppState::selectedItem),
+        field("allTopic", &RatingFeedbackDetailAppState::allTopic),
+        field("ratingFeedbackCard", &RatingFeedbackDetailAppState::ratingFeedbackCard),
+    };
 };
 
 namespace ratingfeedbackdetail {

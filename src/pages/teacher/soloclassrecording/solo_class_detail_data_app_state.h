@@ -2,6 +2,7 @@
 
 #include "apiservices/models/soloclasses/solo_class_models.h"
 #include "apiservices/models/tpstream/video_models.h"
+#include "base/text_form.h"
 
 #include <variant>
 
@@ -12,6 +13,12 @@ struct SoloClassDetailDataAppState {
     VideoResponseModel videoResponse;
 
     bool operator==(const SoloClassDetailDataAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("soloData", &SoloClassDetailDataAppState::soloData),
+        field("accestId", &SoloClassDetailDataAppState::accestId),
+        field("videoResponse", &SoloClassDetailDataAppState::videoResponse),
+    };
 };
 
 namespace soloclassdetail {

@@ -5,6 +5,7 @@
 
 #include "apiservices/models/feedback/student_feedback_models.h"
 #include "base/store.h"
+#include "base/text_form.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,13 @@ struct SuggestionAppState {
     QList<FeedbackModel> data;
 
     bool operator==(const SuggestionAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("total", &SuggestionAppState::total),
+        field("page", &SuggestionAppState::page),
+        field("totalPages", &SuggestionAppState::totalPages),
+        field("data", &SuggestionAppState::data),
+    };
 };
 
 namespace suggestion {
@@ -47,6 +55,11 @@ struct StudentSuggestionAppState {
     QString feedbackError;
 
     bool operator==(const StudentSuggestionAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("feedback", &StudentSuggestionAppState::feedback),
+        field("feedbackError", &StudentSuggestionAppState::feedbackError),
+    };
 };
 
 namespace studentsuggestion {

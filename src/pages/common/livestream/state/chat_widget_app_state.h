@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text_form.h"
 #include "pages/common/livestream/models/live_class_socket_models.h"
 
 #include <variant>
@@ -18,6 +19,17 @@ struct ChatWidgetAppState {
     bool isClassEnded = false; // the teacher's end-of-class request is waiting for the server
 
     bool operator==(const ChatWidgetAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("chatMessages", &ChatWidgetAppState::chatMessages),
+        field("leaderBoard", &ChatWidgetAppState::leaderBoard),
+        field("leaderBoardAnswerPercentage", &ChatWidgetAppState::leaderBoardAnswerPercentage),
+        field("questionMessages", &ChatWidgetAppState::questionMessages),
+        field("pollData", &ChatWidgetAppState::pollData),
+        field("questionFromServer", &ChatWidgetAppState::questionFromServer),
+        field("increasePollTimeModel", &ChatWidgetAppState::increasePollTimeModel),
+        field("isClassEnded", &ChatWidgetAppState::isClassEnded),
+    };
 };
 
 namespace chat {

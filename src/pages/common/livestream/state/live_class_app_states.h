@@ -8,6 +8,7 @@
 #include "apiservices/models/liveclass/lecture_detail_models.h"
 #include "apiservices/models/tpstream/video_models.h"
 #include "apiservices/multipart_upload.h"
+#include "base/text_form.h"
 
 #include <variant>
 
@@ -16,6 +17,11 @@ struct PollTimerAppState {
     bool isTimerInitialized = false;
 
     bool operator==(const PollTimerAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("timer", &PollTimerAppState::timer),
+        field("isTimerInitialized", &PollTimerAppState::isTimerInitialized),
+    };
 };
 
 namespace polltimer {
@@ -35,6 +41,11 @@ struct PreviewDataAppState {
     QList<LiveClassRoomFile> previewDataFiles;
 
     bool operator==(const PreviewDataAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("previewData", &PreviewDataAppState::previewData),
+        field("previewDataFiles", &PreviewDataAppState::previewDataFiles),
+    };
 };
 
 namespace previewdata {
@@ -55,6 +66,12 @@ struct TPStreamAppState {
     VideoResponseModel videoResponse;
 
     bool operator==(const TPStreamAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("streamStatusChangeTo", &TPStreamAppState::streamStatusChangeTo),
+        field("accestId", &TPStreamAppState::accestId),
+        field("videoResponse", &TPStreamAppState::videoResponse),
+    };
 };
 
 namespace tpstream {
@@ -77,6 +94,12 @@ struct UploadLiveclassFileAppState {
     bool isPopupOpen = false;
 
     bool operator==(const UploadLiveclassFileAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("pickedFilesName", &UploadLiveclassFileAppState::pickedFilesName),
+        field("pickedFiles", &UploadLiveclassFileAppState::pickedFiles),
+        field("isPopupOpen", &UploadLiveclassFileAppState::isPopupOpen),
+    };
 };
 
 namespace uploadliveclassfile {

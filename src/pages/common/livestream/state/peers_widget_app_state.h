@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text_form.h"
 #include "pages/common/livestream/models/live_class_socket_models.h"
 
 #include <variant>
@@ -11,6 +12,12 @@ struct PeersWidgetAppState {
     QList<PeersDataModel> filteredPeers; // what the peer panels show
 
     bool operator==(const PeersWidgetAppState&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("allPeers", &PeersWidgetAppState::allPeers),
+        field("searchKeyword", &PeersWidgetAppState::searchKeyword),
+        field("filteredPeers", &PeersWidgetAppState::filteredPeers),
+    };
 };
 
 namespace peers {
