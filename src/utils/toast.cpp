@@ -1,6 +1,7 @@
 #include "utils/toast.h"
 
 #include "base/platform_services.h"
+#include "utils/party_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -85,7 +86,8 @@ Toast::Toast(const QString& text, ToastKind kind, QWidget* parent) : QFrame(pare
     setAccessibleDescription(kindName(kind));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
-    auto* label = new QLabel(text, this);
+    // A server's error text may be of any length: only its preview is laid out.
+    auto* label = new QLabel(partytext::shown(text), this);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     row->addWidget(label);

@@ -18,6 +18,7 @@
 #include "pages/home/teacher_home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/student/assignment/assignment_screen.h"
+#include "support/accessible_names.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -26,7 +27,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -35,8 +35,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include <map>
 #include <memory>
@@ -596,15 +594,7 @@ TEST_F(HomeNavigationTest, TheUserMenuOpensWithTheKeyboardAndIsOnTheAccessibilit
         MenuPanel* menu = wideBar()->userMenu();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isVisible());
-        QStringList names;
-        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-            if (!node || node->state().invisible)
-                return;
-            names << node->text(QAccessible::Name);
-            for (int i = 0; i < node->childCount(); ++i)
-                walk(node->child(i));
-        };
-        walk(QAccessible::queryAccessibleInterface(app.get()));
+        const QStringList names = shownAccessibleNames(app.get());
         for (const char* name : {"User menu", "Profile", "Logout"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
         EXPECT_EQ(QApplication::focusWidget(), menu->entry(QStringLiteral("Logout"))) << "the entry takes the focus";

@@ -6,12 +6,9 @@
 // the connection is checked against the simulator (tests/integration/live_chat_sending_test.cpp).
 
 #include "base/overlay.h"
-#include "components/text/full_text_view.h"
 #include "components/card/elided_label.h"
-#include "components/text/party_text.h"
+#include "components/text/full_text_view.h"
 #include "components/text/party_text_label.h"
-#include "pages/common/livestream/preview/live_class_previow_widget.h"
-#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "config/settings.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
@@ -19,8 +16,11 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/mainscreen/chat/live_question.h"
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
+#include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/livestream/state/live_class_actions.h"
+#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "support/qt_printers.h"
+#include "utils/party_text.h"
 #include "utils/toast.h"
 
 #include <QApplication>

@@ -14,13 +14,13 @@
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 #include "socket/mainsocket/main_socket.h"
+#include "support/accessible_names.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "utils/toast.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,8 +30,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -252,15 +250,7 @@ TEST_F(PeersTest, KickMenuOpensWithTheKeyboardAndIsOnTheAccessibilityTree) {
     kick->setFocus();
     QTest::keyClick(kick, Qt::Key_Return);
     ASSERT_TRUE(kick->menu()->isVisible());
-    QStringList names;
-    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-        if (!node || node->state().invisible)
-            return;
-        names << node->text(QAccessible::Name);
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i));
-    };
-    walk(QAccessible::queryAccessibleInterface(&window));
+    const QStringList names = shownAccessibleNames(&window);
     EXPECT_TRUE(names.contains(QStringLiteral("Peer actions")));
     EXPECT_TRUE(names.contains(QStringLiteral("Kick from class")));
     ASSERT_EQ(QApplication::focusWidget(), kick->kickAction());

@@ -1,6 +1,6 @@
 #include "components/card/elided_label.h"
 
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QEvent>
 

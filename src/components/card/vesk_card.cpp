@@ -2,11 +2,11 @@
 
 #include "base/navigation.h"
 #include "components/card/elided_label.h"
-#include "components/text/party_text.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "utils/formatting.h"
+#include "utils/party_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "components/heading/vesk_heading.h"
 
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QEvent>
 #include <QFrame>

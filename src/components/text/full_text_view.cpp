@@ -1,7 +1,7 @@
 #include "components/text/full_text_view.h"
 
 #include "base/overlay.h"
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "components/heading/vesk_heading.h"
 #include "components/popups/timetable/timetable_upload.h"
 #include "components/popups/timetable/view_timetable.h"
-#include "components/text/party_text.h"
 #include "pages/common/calender/calendar_actions.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
-#include "components/text/party_text.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "utils/filebox/file_box_component.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QBoxLayout>

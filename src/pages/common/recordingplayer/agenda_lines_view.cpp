@@ -1,8 +1,8 @@
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 
 #include "components/text/full_text_view.h"
-#include "components/text/party_text.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "utils/party_text.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"
-#include "components/text/party_text.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "utils/filebox/file_box_component.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QBoxLayout>

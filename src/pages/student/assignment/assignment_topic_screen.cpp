@@ -4,10 +4,10 @@
 #include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
-#include "components/text/party_text.h"
 #include "pages/teacher/assignment/add_assignment.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "utils/filebox/file_box_component.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QBoxLayout>

@@ -3,8 +3,8 @@
 #include "base/navigation.h"
 #include "components/heading/vesk_heading.h"
 #include "components/navbar/navbar_destinations.h"
-#include "components/text/party_text.h"
 #include "pages/student/assignment/assignment_screen.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QEvent>

@@ -5,9 +5,9 @@
 #include "components/card/vesk_card.h"
 #include "components/chart/ring_chart.h"
 #include "components/heading/vesk_heading.h"
-#include "components/text/party_text.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
+#include "utils/party_text.h"
 
 #include <QBoxLayout>
 #include <QChart>

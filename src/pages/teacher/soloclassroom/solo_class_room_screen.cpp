@@ -3,7 +3,6 @@
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
 #include "components/navbar/nav_icon.h"
-#include "components/text/party_text.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/preview_video.h"
@@ -12,6 +11,7 @@
 #include "pages/teacher/soloclassroom/solo_class_room_actions.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
+#include "utils/party_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

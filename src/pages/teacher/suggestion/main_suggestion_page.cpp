@@ -2,9 +2,9 @@
 
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
-#include "components/text/party_text.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
+#include "utils/party_text.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 

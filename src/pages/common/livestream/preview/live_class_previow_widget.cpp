@@ -3,7 +3,6 @@
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
 #include "components/text/full_text_view.h"
-#include "components/text/party_text.h"
 #include "components/text/party_text_label.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
@@ -11,6 +10,7 @@
 #include "pages/common/livestream/state/preview_actions.h"
 #include "socket/mainsocket/main_socket.h"
 #include "utils/formatting.h"
+#include "utils/party_text.h"
 #include "utils/user_details.h"
 
 #include <QBoxLayout>

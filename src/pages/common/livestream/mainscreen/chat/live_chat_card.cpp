@@ -1,7 +1,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 
 #include "components/text/full_text_view.h"
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

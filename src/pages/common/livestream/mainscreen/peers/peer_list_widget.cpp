@@ -1,9 +1,9 @@
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 
 #include "components/navbar/nav_icon.h"
-#include "components/text/party_text.h"
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/state/live_class_actions.h"
+#include "utils/party_text.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
 
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

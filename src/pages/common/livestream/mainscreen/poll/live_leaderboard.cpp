@@ -1,7 +1,7 @@
 #include "pages/common/livestream/mainscreen/poll/live_leaderboard.h"
 
 #include "components/heading/vesk_heading.h"
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

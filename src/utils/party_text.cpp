@@ -1,4 +1,4 @@
-#include "components/text/party_text.h"
+#include "utils/party_text.h"
 
 #include <algorithm>
 #include <limits>
