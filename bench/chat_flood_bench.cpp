@@ -13,6 +13,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "store/app_state.h"
+#include "styled_widgets_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,18 +130,4 @@ BENCHMARK(ChatFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The application's style sheet, as the tab is drawn in the application.
-    QFile style(QStringLiteral(":/style.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runStyledWidgetBenchmarks(argc, argv); }

@@ -41,6 +41,22 @@ VESKCardModel course(const QString& name) {
 
 class CoursesTest : public SignedInAppTest {
 protected:
+    // Opens the Physics topic panel and waits for its topics; null (and the test failed) when it shows none.
+    AllTopicWidget* openPhysicsTopics() {
+        pushWithoutAnimation(context, AllTopicWidget::getScreen(QStringLiteral("Physics"), {}));
+        auto* widget = app->findChild<AllTopicWidget*>();
+        if (!widget) {
+            ADD_FAILURE() << "no topic panel";
+            return nullptr;
+        }
+        auto* store = findStore<AllTopicsWidgetAppState>(widget);
+        if (!QTest::qWaitFor([&] { return !store->state().allSubjectTopics.isEmpty(); }, waitMs)) {
+            ADD_FAILURE() << "no topics arrived";
+            return nullptr;
+        }
+        return widget;
+    }
+
     // Requests to the catalogue, lecture and solo class lists since the last reset, as "METHOD path".
     static QStringList listRequests() {
         return requestsUnder({QStringLiteral("/account/webservices/apis/"), QStringLiteral("/lecture/"),
@@ -243,12 +259,9 @@ TEST_F(CoursesTest, ChapterScreenLoadsTopicsOfTheChosenChapter) {
 // Typed one key at a time, the topic search shows exactly the kept topics: on screen and on the
 // accessibility tree, no card of an earlier, wider search stays behind.
 TEST_F(CoursesTest, TopicSearchShowsExactlyTheKeptTopicsKeyByKey) {
-    QWidget* panel = AllTopicWidget::getScreen(QStringLiteral("Physics"), {});
-    pushWithoutAnimation(context, panel);
-    auto* widget = app->findChild<AllTopicWidget*>();
+    AllTopicWidget* widget = openPhysicsTopics();
     ASSERT_NE(widget, nullptr);
     auto* store = findStore<AllTopicsWidgetAppState>(widget);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->state().allSubjectTopics.isEmpty(); }, waitMs));
     BuildGridView* grid = widget->panel()->grid();
 
     const auto shownOnScreen = [&] {
@@ -291,12 +304,9 @@ TEST_F(CoursesTest, TopicSearchShowsExactlyTheKeptTopicsKeyByKey) {
 }
 
 TEST_F(CoursesTest, AllTopicsLoadAndSearchInAnyCase) {
-    QWidget* panel = AllTopicWidget::getScreen(QStringLiteral("Physics"), {});
-    pushWithoutAnimation(context, panel);
-    auto* widget = app->findChild<AllTopicWidget*>();
+    AllTopicWidget* widget = openPhysicsTopics();
     ASSERT_NE(widget, nullptr);
     auto* store = findStore<AllTopicsWidgetAppState>(widget);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->state().allSubjectTopics.isEmpty(); }, waitMs));
     const auto all = store->state().allSubjectTopics;
     EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/subject_wise_topics"});
 

@@ -116,13 +116,11 @@ void onJoinAcknowledged(AppStore& store, QPointer<QWidget> context, const Json& 
     const Json& ack = firstArgument(arguments);
     if (!ack.is_object())
         return;
-    if (ack.value("success", Json()) != Json(true)) {
+    if (!joinRoomResponseData(store, context, ack)) {
         const Json message = ack.value("errMsg", Json());
         showToast(context, message.is_string() ? QString::fromStdString(message.get<std::string>()) : QString(),
                   ToastKind::error);
-        return;
     }
-    joinRoomResponseData(store, context, ack);
 }
 
 } // namespace
@@ -191,9 +189,11 @@ void _setupEventListeners(AppStore& store, QString roomId) {
         listen(ending, kickOutResponseHandler);
 }
 
-void joinRoomResponseData(AppStore& store, QPointer<QWidget> context, const Json& ack) {
-    if (joinAccepted(store, ack))
-        emit events().joinedRoom(context);
+bool joinRoomResponseData(AppStore& store, QPointer<QWidget> context, const Json& ack) {
+    if (!joinAccepted(store, ack))
+        return false;
+    emit events().joinedRoom(context);
+    return true;
 }
 
 void kickOutResponseHandler(AppStore& store, const Json&) {

@@ -51,9 +51,10 @@ void _setupEventListeners(AppStore& store, QString roomId);
 void _disconnectPreviousSocket();
 void socketConnectionHandler(AppStore& store, QString roomId);
 void joinRoomHandler(AppStore& store, QString roomId, QWidget* context);
-// An accepted join: the user's own peer record and the poll shares go to the store, and the live class
-// screen opens on `context` (through Events::joinedRoom).
-void joinRoomResponseData(AppStore& store, QPointer<QWidget> context, const nlohmann::json& ack);
+// The join acknowledged. When it says success, the user's own peer record and the poll shares go to the
+// store and the live class screen opens on `context` (through Events::joinedRoom); false, with nothing
+// changed, when it does not.
+bool joinRoomResponseData(AppStore& store, QPointer<QWidget> context, const nlohmann::json& ack);
 // The listener of "kick_out_from_class_from_server" and "END_MEET_FROM_SERVER": the class is over for
 // this client, which leaves it.
 void kickOutResponseHandler(AppStore& store, const nlohmann::json& payload);

@@ -84,7 +84,6 @@ void MenuPanel::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(this);
     if (m_returnFocus)
         m_returnFocus->setFocus(Qt::PopupFocusReason);
-    emit closed();
 }
 
 // A press anywhere outside the panel closes it; the press goes on to where it was aimed.

@@ -34,10 +34,6 @@ public:
     // Shows the panel in the window of `anchor`, under it, with its right edge at the anchor's right edge
     // (kept inside the window), and gives the focus to the first enabled entry.
     void popup(QWidget* anchor);
-    bool isOpen() const { return isVisible(); }
-
-signals:
-    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -340,7 +340,6 @@ void LiveclassCalendar::showFormat(CalendarFormat format) {
     }
     // The page's navigation row, the row of week-day names and the weeks shown.
     const int weeks = format == CalendarFormat::month ? 6 : format == CalendarFormat::twoWeeks ? 2 : 1;
-    m_calendar->setMinimumHeight(0);
     m_calendar->setFixedHeight(calendarNavigationHeight + (weeks + 1) * calendarRowHeight);
     showFormatRows();
 }

@@ -41,16 +41,16 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& senderName, QW
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    const partytext::Preview preview = partytext::preview(message);
-    m_previewCut = preview.cut;
-    m_preview = preview.cut ? preview.text + QChar(0x2026) : preview.text;
+    m_previewCut = partytext::preview(message).cut;
+    m_preview = partytext::shown(message);
     const QString shownName = partytext::oneLine(senderName);
     setToolTip(shownName);
     setAccessibleName(shownName);
     setAccessibleDescription(m_preview);
     updateFonts();
+    // Cut at every width: the button is there from the start, and placed once the card has its width.
     if (m_previewCut)
-        placeShowMore();
+        createShowMore();
 }
 
 LiveChatCard::~LiveChatCard() = default;
@@ -129,15 +129,19 @@ void LiveChatCard::placeShowMore() {
             m_showMore->hide();
         return;
     }
-    if (!m_showMore) {
-        m_showMore = ::showMoreButton("liveChatShowMore",
-                                    QStringLiteral("Show more of the message from ") + partytext::oneLine(m_senderName),
-                                    [this] { showWholeMessage(); }, this);
-        m_showMore->setFont(m_nameFont);
-    }
+    createShowMore();
     const int top = iconSize + messageGap + laidOut.height + moreGap;
     m_showMore->setGeometry(0, top, m_showMore->sizeHint().width(), QFontMetrics(m_nameFont).height() + 4);
     m_showMore->show();
+}
+
+void LiveChatCard::createShowMore() {
+    if (m_showMore)
+        return;
+    m_showMore = ::showMoreButton("liveChatShowMore",
+                                  QStringLiteral("Show more of the message from ") + partytext::oneLine(m_senderName),
+                                  [this] { showWholeMessage(); }, this);
+    m_showMore->setFont(m_nameFont);
 }
 
 void LiveChatCard::resizeEvent(QResizeEvent* event) {

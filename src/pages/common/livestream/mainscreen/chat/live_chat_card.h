@@ -61,6 +61,7 @@ private:
         std::unique_ptr<QTextLayout> layout;
     };
     const LaidOut& messageLayout(int width) const;
+    void createShowMore();
     void placeShowMore();
 
     QString m_message;
