@@ -15,7 +15,8 @@
 // (`cd simulator && npm ci`). Run it on an otherwise idle machine.
 
 #include "config/settings.h"
-#include "socket/mainsocket/main_socket.h"
+#include "frame/system_platform.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ void settle() {
 // One burst through the client's live class connection into a fresh global store.
 Received receiveOurs() {
     AppStore store(appStateReducer, AppState{});
+    LiveClassSession session(store);
     QEventLoop loop;
     bool ended = false;
     Clock::time_point finished;
@@ -109,10 +111,9 @@ Received receiveOurs() {
 
     const double startedCpu = processCpuSeconds();
     const Clock::time_point started = Clock::now();
-    mainsocket::initializeSocketConnections(store, QStringLiteral("replay-room"),
-                                            QStringLiteral("replay-token"));
+    session.initializeSocketConnections(QStringLiteral("replay-room"), QStringLiteral("replay-token"));
     loop.exec();
-    mainsocket::_disconnectPreviousSocket();
+    session._disconnectPreviousSocket();
     settle();
 
     Received received;
@@ -332,6 +333,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    setPlatform(createSystemPlatform());
     NodeProcess server;
     QStringList serverArguments = {QStringLiteral(LIVE_EVENTS_SERVER), QStringLiteral("--events"),
                                    QString::number(events), QStringLiteral("--exit-with-stdin")};
@@ -412,7 +414,7 @@ int main(int argc, char** argv) {
                 pinned ? ", clients on one core, server on another" : "",
                 static_cast<long long>(std::max(ours.runs, theirs.runs)));
     if (ours.eventsPerSecond > 0)
-        std::printf("  client (socketio::Client, mainsocket, store): %9.0f events/s, %.2f us CPU per event\n",
+        std::printf("  client (socketio::Client, LiveClassSession, store): %9.0f events/s, %.2f us CPU per event\n",
                     ours.eventsPerSecond, ours.cpuPerEvent);
     if (theirs.eventsPerSecond > 0)
         std::printf("  reference (Node socket.io-client):            %9.0f events/s, %.2f us CPU per event\n",

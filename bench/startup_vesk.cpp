@@ -1,7 +1,7 @@
 // The client's own start-up, ending as soon as its first screen has been painted.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "first_paint.h"
 
 int main(int argc, char** argv) {

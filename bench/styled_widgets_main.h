@@ -4,6 +4,8 @@
 // otherwise) under the application's style sheet, as the widgets are drawn in the application, then the
 // registered benchmarks.
 
+#include "frame/system_platform.h"
+
 #include <QApplication>
 #include <QFile>
 
@@ -13,6 +15,7 @@ inline int runStyledWidgetBenchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setPlatform(createSystemPlatform());
     QFile style(QStringLiteral(":/style.qss"));
     if (style.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(style.readAll()));

@@ -1,3 +1,3 @@
-#include "base/my_app.h"
+#include "frame/my_app.h"
 
 int main(int argc, char** argv) { return runApp(argc, argv); }

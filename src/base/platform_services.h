@@ -44,8 +44,7 @@ public:
     virtual void singleShot(int ms, QObject* context, std::function<void()> fire) = 0;
 };
 
+// The installed services; the program installs the real machine's (createSystemPlatform), tests their own.
 PlatformServices& platform();
-// Installs the services the client uses from now on (tests install their own).
+// Installs the services the client uses from now on.
 void setPlatform(std::unique_ptr<PlatformServices> services);
-// The services of the real machine.
-std::unique_ptr<PlatformServices> createSystemPlatform();

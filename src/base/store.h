@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/object_tree.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -86,13 +86,7 @@ using StoreOf = Store<State, typename ActionOf<State>::type>;
 // The nearest store of state type S at or above `context` in the object tree, or nullptr.
 template <class State>
 StoreOf<State>* findStore(const QObject* context) {
-    for (const QObject* node = context; node; node = node->parent()) {
-        for (QObject* child : node->children()) {
-            if (auto* store = dynamic_cast<StoreOf<State>*>(child))
-                return store;
-        }
-    }
-    return nullptr;
+    return findAbove<StoreOf<State>>(context);
 }
 
 // Dispatches to the nearest store of state type S above `context`; nothing happens when there is none
@@ -101,20 +95,4 @@ template <class State, class A>
 void baseDispatch(const QObject* context, A&& action) {
     if (auto* store = findStore<State>(context))
         store->dispatch(std::forward<A>(action));
-}
-
-// Creates a fresh store of state type S and the screen built by `build` beneath it; the store lives and
-// dies with the returned widget.
-template <class State, class Build>
-QWidget* getBaseScreen(typename StoreOf<State>::Reducer reducer, State initial, Build build,
-                       QWidget* parent = nullptr);
-
-#include "base/base_screen.h"
-
-template <class State, class Build>
-QWidget* getBaseScreen(typename StoreOf<State>::Reducer reducer, State initial, Build build, QWidget* parent) {
-    auto* holder = new BaseScreen(parent);
-    new StoreOf<State>(reducer, std::move(initial), holder);
-    holder->setChild(build(holder));
-    return holder;
 }

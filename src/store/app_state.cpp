@@ -52,3 +52,5 @@ AppState appStateReducer(const AppState& state, const AppAction& action) {
 }
 
 AppStore* appStore(const QObject* context) { return findStore<AppState>(context); }
+
+void setNavbardefaultbutton(AppStore& store) { store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")}); }

@@ -69,3 +69,6 @@ using AppStore = StoreOf<AppState>;
 
 // The application's store, found from any widget of the main window.
 AppStore* appStore(const QObject* context);
+
+// Selects the "Home" navigation item again.
+void setNavbardefaultbutton(AppStore& store);

@@ -6,8 +6,8 @@
 // a tap on the selected day that refills the list, a long press that also taps, or a page turn that keeps
 // the old list fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "config/settings.h"
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/calender/calendar_widget_app_state.h"

@@ -2,6 +2,7 @@
 // and kind, and it opens the class file upload as a dialog.
 
 #include "base/overlay.h"
+#include "frame/navigation.h"
 #include "components/button/class_file_upload_button.h"
 #include "pages/common/recordingplayer/recording_detail_widget.h"
 #include "support/fake_platform.h"
@@ -35,6 +36,8 @@ TEST(ClassFileUploadButtonTest, OnlyATeacherUploadsToTheShownClass) {
 
         QWidget window;
         window.resize(900, 700);
+        // The window's navigator answers the upload dialog the button asks for, as in the application.
+        new Navigator(&window);
         RecordedClassDetailColumn* column = nullptr;
         if (row.live) {
             RecordVideoResponseModelData recording;

@@ -4,8 +4,9 @@
 // that colours the wrong status, a search that rebuilds cards it keeps, or one that cannot be cleared fails
 // here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/elided_label.h"
 #include "components/card/recording_strip.h"

@@ -2,8 +2,10 @@
 // the stored profile is read, the splash hand-over on the platform clock, the route stack, the scaffold's
 // bars following the window width, and the overlay layers (dialogs, sheets, toasts).
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "base/layout_form.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/mobileAppbar/mobile_appbar.h"
 #include "components/navbar/navbar.h"

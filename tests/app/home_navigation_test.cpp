@@ -4,8 +4,9 @@
 // arrange their panels at each width. A wrong item table, a selection dispatched too late or not at all,
 // a logout that leaves the profile stored, or a dashboard that rebuilds its panels on a resize fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/mobileAppbar/mobile_appbar.h"
 #include "components/navbar/navbar.h"

@@ -5,8 +5,9 @@
 // a student seeing the stream key, a copy of the wrong text, or a preview showing another class's record
 // fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/card/elided_label.h"
 #include "config/settings.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"

@@ -2,7 +2,7 @@
 // after the reveal and the hold (on the fake clock), and the three onboarding pages with their dots, the
 // back chevron, "Skip", "Next" and swiping, which all end on the sign-in screen with no way back.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "config/settings.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"

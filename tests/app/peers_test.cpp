@@ -13,7 +13,8 @@
 #include "components/rating/star_rating.h"
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
-#include "socket/mainsocket/main_socket.h"
+#include "frame/my_app.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/accessible_names.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
@@ -54,10 +55,11 @@ const QList<PeersDataModel> classPeers{
 class PeersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mainsocket::_disconnectPreviousSocket();
         fakePlatform().reset();
         window.resize(1280, 800);
         store = new AppStore(appStateReducer, AppState{}, &window);
+        session = new LiveClassSession(*store, &window);
+        showSessionErrors(*session, &window);
     }
     void TearDown() override {
         window.hide();
@@ -97,6 +99,7 @@ protected:
 
     QWidget window;
     AppStore* store = nullptr;
+    LiveClassSession* session = nullptr;
 };
 
 // The rows a peer list shows.
@@ -306,15 +309,14 @@ TEST_F(PeersTest, AnEndThatCannotBeSentIsReportedAndReleasesYes) {
     // A connection still being opened cannot carry the end: no acknowledgement will ever come.
     signIn(1);
     window.show();
-    mainsocket::initializeSocketConnections(*store, QStringLiteral("room-1"), QStringLiteral("token"));
-    ASSERT_FALSE(mainsocket::isConnected());
+    session->initializeSocketConnections(QStringLiteral("room-1"), QStringLiteral("token"));
+    ASSERT_FALSE(session->isConnected());
     showLeaveOrEndClassPopup(*store, &window, true);
     QTest::mouseClick(dialogs().front()->findChild<LeaveOrEndClassPopup*>()->yesButton(), Qt::LeftButton);
     settle();
     EXPECT_FALSE(store->state().chatWidgetAppState.isClassEnded) << "a later \"End\" can try again";
     EXPECT_EQ(toasts(), QStringList{"Not connected to the server."});
     EXPECT_TRUE(dialogs().isEmpty());
-    mainsocket::_disconnectPreviousSocket();
 }
 
 TEST(StarRatingTest, ChoosesHalfStarsNeverBelowOneByPointerAndKeys) {

@@ -6,8 +6,8 @@
 // "No Files", and the preview's "Waiting..." until a grant arrives. A wrong field, order, message or id,
 // credentials shown while pending, a copy of the wrong text or a stale room fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
 #include "components/inputField/dropdown.h"

@@ -3,6 +3,8 @@
 // share state.
 
 #include "base/store.h"
+
+#include "base/base_screen.h"
 #include "store/app_state.h"
 #include "support/qt_printers.h"
 

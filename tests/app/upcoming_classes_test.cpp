@@ -6,9 +6,10 @@
 // the lists in the store. A wrong table entry, a button shown to the wrong user, a disabled button that still
 // opens something, or a panel that rebuilds its cards on an unrelated store change fails here.
 
-#include "base/my_app.h"
+#include "frame/my_app.h"
 #include "base/overlay.h"
-#include "base/navigation.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
 #include "config/settings.h"

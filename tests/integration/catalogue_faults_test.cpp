@@ -5,7 +5,7 @@
 // once the server answers again the same screen loads. A fault that leaves an earlier topic's list on
 // screen, wipes a course's lists, shows a toast where none belongs or loses the error toast fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"

@@ -4,7 +4,7 @@
 // a resize. A wrong keyword order, a 200 taken for the account service's 201, a failure that wipes what was
 // shown, or a screen that refetches on a resize fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/elided_label.h"
 #include "components/card/vesk_card.h"

@@ -5,12 +5,11 @@
 // A toast where there should be none (or of the wrong text or kind), a popup that stays or closes wrongly,
 // rows or typed text lost, or a pager that names a page other than the one shown fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "components/navbar/navbar_destinations.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "components/rating/star_rating.h"
 #include "pages/common/lecture/chapter_widgets.h"
@@ -56,7 +55,7 @@ class RatingPopupFaultsTest : public SignedInAppTest, public ::testing::WithPara
 TEST_P(RatingPopupFaultsTest, AFailedRatingClosesThePopupWithoutAToast) {
     const QString path = QStringLiteral("/generic/create-feedback");
     FinishedReplies finished;
-    ASSERT_TRUE(showRatingFeedbackPopup(31));
+    ASSERT_TRUE(showRatingFeedbackPopup(&app->navigator(), 31));
     settle();
     QPointer<RatingFeedbackPopup> popup = app->findChild<RatingFeedbackPopup*>();
     ASSERT_TRUE(popup);
@@ -161,7 +160,7 @@ protected:
     }
 
     CustomPaginatedTable* openPage() {
-        QWidget* screen = navbar::mainSuggestionDestination();
+        QWidget* screen = MainSuggestionPage::getScreen();
         window->layout()->addWidget(screen);
         auto* page = screen->findChild<MainSuggestionPage*>();
         return page ? page->dataTable()->table() : nullptr;
@@ -263,7 +262,7 @@ TEST_P(SuggestionFaultsTest, AFailedDeletionSaysSoAndKeepsTheRows) {
 TEST_P(SuggestionFaultsTest, AFailedSuggestionStaysInItsDialogAndIsSentAgain) {
     const QString path = QStringLiteral("/student-feedback/create-student-feedback");
     open(false);
-    navbar::showStudentSuggestion(window.get());
+    showDialog(window.get(), StudentSuggestion::getScreen());
     QPointer<StudentSuggestion> popup = window->findChild<StudentSuggestion*>();
     ASSERT_TRUE(popup);
     QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("More mock tests, please"));

@@ -3,7 +3,7 @@
 // answer makes of a list, the search of a lecture list, answers that come too late, and the lecture detail
 // page with its sibling strip, leaderboard, files and recordings.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"

@@ -7,9 +7,10 @@
 
 #include "apiservices/request.h"
 #include "config/settings.h"
-#include "base/navigation.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
-#include "components/navbar/navbar_destinations.h"
+#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
@@ -56,7 +57,7 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
 #include "pages/teacher/uploads/upload_class_file.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
@@ -229,9 +230,9 @@ protected:
             EXPECT_FALSE(left.isNull());
             EXPECT_EQ(app->navigator().depth(), routes);
             EXPECT_TRUE(app->store().state() == *before) << "the late answer changed the global store";
-            EXPECT_FALSE(mainsocket::isConnected());
+            EXPECT_FALSE(app->session().isConnected());
+            app->session()._disconnectPreviousSocket();
         }
-        mainsocket::_disconnectPreviousSocket();
     }
 
     QTemporaryDir dir;
@@ -306,7 +307,7 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
          [&] { dialog(new ViewTimetable(app->store())); }, [&] { escape(); }},
         {"suggestion sent, Escape", false, "POST", "/student-feedback/create-student-feedback",
          [&] {
-             navbar::showStudentSuggestion(context);
+             showDialog(context, StudentSuggestion::getScreen());
              auto* popup = shown<StudentSuggestion>();
              QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("More mock tests"));
              QTest::mouseClick(popup->submitButton(), Qt::LeftButton);
@@ -356,7 +357,7 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
         {"solo class room's playback grant, back", true, "POST", soloGrant,
          [&] { push(new Soloclassroomscreen(app->store(), QStringLiteral("301"))); }, [&] { back(); }},
         {"suggestions list, elsewhere", true, "POST", "/student-feedback/get-all-student-feedback",
-         [&] { push(navbar::mainSuggestionDestination()); }, [&] { elsewhere(); }},
+         [&] { push(MainSuggestionPage::getScreen()); }, [&] { elsewhere(); }},
         {"timetable deleted, Escape", true, "DELETE", "/generic/delete-timetable/501",
          [&] {
              dialog(new ViewTimetable(app->store()));
@@ -456,7 +457,7 @@ TEST_F(LifetimeTest, LateAnswersForClosedScreensAreDropped) {
          [&] { escape(); }},
         {"suggestion deleted, elsewhere", true, "DELETE", "/student-feedback/delete-student-feedback/725",
          [&] {
-             push(navbar::mainSuggestionDestination());
+             push(MainSuggestionPage::getScreen());
              CustomPaginatedTable* table = shown<MainSuggestionPage>()->dataTable()->table();
              ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() > 0; }, waitMs));
              QTest::mouseClick(table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete")),

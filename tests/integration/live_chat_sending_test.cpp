@@ -12,7 +12,8 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/mainscreen/chat/live_question.h"
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
-#include "socket/mainsocket/main_socket.h"
+#include "frame/my_app.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -38,6 +39,7 @@ constexpr int waitMs = 5000;
 class LiveChatSendingTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        showSessionErrors(session, &window);
         fakePlatform().reset();
         emojiRecents().clear();
         simulator::useSimulatorSettings();
@@ -57,10 +59,10 @@ protected:
         }
         ASSERT_TRUE(simulator::joinRoom(*teacher, roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
 
-        mainsocket::initializeSocketConnections(store, roomId, studentToken);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs));
-        QSignalSpy studentJoined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(store, roomId, &window);
+        session.initializeSocketConnections(roomId, studentToken);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.isConnected(); }, waitMs));
+        QSignalSpy studentJoined(&session, &LiveClassSession::joinedRoom);
+        session.joinRoomHandler(roomId, &window);
         ASSERT_TRUE(studentJoined.wait(waitMs));
 
         auto* row = new QHBoxLayout(&window);
@@ -73,7 +75,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    void TearDown() override { mainsocket::_disconnectPreviousSocket(); }
+    void TearDown() override { session._disconnectPreviousSocket(); }
 
     // The texts the teacher has received for `event`, in order.
     QStringList received(const char* event, const char* key) const {
@@ -93,6 +95,8 @@ protected:
 
     AppStore store{appStateReducer, AppState{}};
     QWidget window;
+    // Under the window, where its widgets find it.
+    LiveClassSession session{store, &window};
     LiveChat* chat = nullptr;
     LiveQuestion* question = nullptr;
     std::unique_ptr<socketio::Client> teacher;

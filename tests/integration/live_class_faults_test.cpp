@@ -6,8 +6,9 @@
 // no toast claims success. A client that freezes, crashes, keeps "Yes" spinning, closes the connection over
 // one bad frame or swallows a refused file fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/popups/leaveorend/leave_or_end_class_popup.h"
 #include "components/popups/uploadfile/upload_file_popup.h"
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
@@ -17,7 +18,7 @@
 #include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/state/preview_actions.h"
 #include "pages/home/home_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -91,11 +92,11 @@ protected:
         if (!asTeacher)
             otherJoins();
         runTask(getPreviewClassData(&app->store(), app.get(), lecture.roomId));
-        ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
         auto* preview = new QWidget;
         app->navigator().push(preview);
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(app->store(), lecture.roomId, preview);
+        QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+        app->session().joinRoomHandler(lecture.roomId, preview);
         ASSERT_TRUE(joined.wait(waitMs));
         QCoreApplication::processEvents();
         screen =
@@ -109,7 +110,6 @@ protected:
     }
 
     void closeClass() {
-        mainsocket::_disconnectPreviousSocket();
         other.reset();
         otherReceived.clear();
         app.reset();
@@ -251,9 +251,9 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
         ASSERT_EQ(row.fault(Connections::user(userId)), 1) << row.what;
 
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return toastShown(mainsocket::connectionLostText); }, row.noticeWithinMs))
+            QTest::qWaitFor([&] { return toastShown(LiveClassSession::connectionLostText); }, row.noticeWithinMs))
             << row.what;
-        EXPECT_FALSE(mainsocket::isConnected()) << row.what;
+        EXPECT_FALSE(app->session().isConnected()) << row.what;
         EXPECT_EQ(listsOf(app->store().state()), before)
             << row.what << ": a lost connection changes no state";
         EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded) << row.what;
@@ -262,7 +262,7 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
 
         pressLeaveOrEnd();
         EXPECT_TRUE(isHomeAlone()) << row.what << ": leaving still takes the user home";
-        EXPECT_EQ(toastShown(mainsocket::endWithoutConnectionText), row.asTeacher) << row.what;
+        EXPECT_EQ(toastShown(LiveClassSession::endWithoutConnectionText), row.asTeacher) << row.what;
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty()) << row.what;
         EXPECT_EQ(otherCount("END_MEET_FROM_SERVER"), 0) << row.what << ": nothing claims the class ended";
     }
@@ -327,7 +327,7 @@ TEST_F(LiveClassFaultsTest, FramesThatDoNotDecodeOrDoNotFitAreDroppedAndTheClass
         expected.chat = app->store().state().chatWidgetAppState.chatMessages;
         ASSERT_EQ(expected.chat.size(), std::min<qsizetype>(before.chat.size() + 1, 51)) << row.what;
         EXPECT_EQ(listsOf(app->store().state()), expected) << row.what << ": nothing else changed";
-        EXPECT_TRUE(mainsocket::isConnected()) << row.what;
+        EXPECT_TRUE(app->session().isConnected()) << row.what;
     }
     EXPECT_TRUE(toasts(ToastKind::error).isEmpty()) << "dropped frames show no message";
     EXPECT_TRUE(toasts(ToastKind::success).isEmpty());
@@ -347,19 +347,19 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
     const std::vector<Row> rows = {
         {"the server keeps quiet",
          [this] {
-             fakePlatform().advance(mainsocket::endMeetAcknowledgementWaitMs - 1);
+             fakePlatform().advance(LiveClassSession::endMeetAcknowledgementWaitMs - 1);
              EXPECT_TRUE(app->store().state().chatWidgetAppState.isClassEnded)
                  << "not before the wait is over";
-             EXPECT_FALSE(toastShown(mainsocket::endNotAnsweredText));
+             EXPECT_FALSE(toastShown(LiveClassSession::endNotAnsweredText));
              fakePlatform().advance(1);
          },
-         mainsocket::endNotAnsweredText, true},
+         LiveClassSession::endNotAnsweredText, true},
         {"the connection drops meanwhile",
          [this] {
              ASSERT_EQ(simulator::dropConnections(Connections::user(userId), simulator::Drop::Abrupt), 1);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !mainsocket::isConnected(); }, waitMs));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !app->session().isConnected(); }, waitMs));
          },
-         mainsocket::connectionLostText, false},
+         LiveClassSession::connectionLostText, false},
     };
     for (const Row& row : rows) {
         openClass(true);
@@ -378,7 +378,7 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
         EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded) << row.what;
         EXPECT_TRUE(toastShown(row.toast)) << row.what;
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty()) << row.what;
-        EXPECT_EQ(mainsocket::isConnected(), row.stillConnected) << row.what;
+        EXPECT_EQ(app->session().isConnected(), row.stillConnected) << row.what;
         expectUsable(row.what);
 
         // "End" works again: answered this time, or, without a connection, the teacher is taken out.
@@ -390,7 +390,7 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
                 << row.what;
             EXPECT_TRUE(app->findChildren<Toast*>().isEmpty()) << row.what;
         } else {
-            EXPECT_TRUE(toastShown(mainsocket::endWithoutConnectionText)) << row.what;
+            EXPECT_TRUE(toastShown(LiveClassSession::endWithoutConnectionText)) << row.what;
             EXPECT_EQ(otherCount("END_MEET_FROM_SERVER"), 0) << row.what;
         }
         EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded) << row.what;
@@ -445,12 +445,12 @@ TEST_F(LiveClassFaultsTest, AFileOverTheHandshakesLimitIsRefusedBeforeSendingAnd
         EXPECT_EQ(plus->menu() != nullptr, !row.sent)
             << row.what << ": a file refused before sending keeps the menu";
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty()) << row.what;
-        EXPECT_TRUE(mainsocket::isConnected()) << row.what << ": the connection stays up";
+        EXPECT_TRUE(app->session().isConnected()) << row.what << ": the connection stays up";
 
         // The class connection still carries chat both ways, and nothing was shared.
         const QString marker = QStringLiteral("after %1").arg(++said);
         ASSERT_TRUE(otherSays(marker)) << row.what;
-        mainsocket::sendChatMessage(marker);
+        app->session().sendChatMessage(marker);
         ASSERT_TRUE(QTest::qWaitFor([&] { return otherCount("chat_msg_from_server") == said; }, waitMs))
             << row.what;
         EXPECT_EQ(otherCount("upload_file_from_server"), 0) << row.what;

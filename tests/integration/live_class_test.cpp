@@ -7,7 +7,8 @@
 #include "apiservices/remote_data_source.h"
 #include "config/settings.h"
 #include "pages/common/livestream/state/preview_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "frame/my_app.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -29,6 +30,7 @@ constexpr int waitMs = 5000;
 class LiveClassTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        showSessionErrors(session, &screen);
         fakePlatform().reset();
         simulator::useSimulatorSettings();
         const auto world = simulator::startLiveClassWorld();
@@ -41,7 +43,7 @@ protected:
     }
 
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
+        session._disconnectPreviousSocket();
         delete teacher;
     }
 
@@ -61,13 +63,13 @@ protected:
 
     // The student opens the preview and joins, through the client's own connection.
     void studentJoins() {
-        mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+        session.initializeSocketConnections(lecture.roomId, studentToken);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
             << "the preview lists the teacher already present";
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(store, lecture.roomId, &screen);
+        QSignalSpy joined(&session, &LiveClassSession::joinedRoom);
+        session.joinRoomHandler(lecture.roomId, &screen);
         ASSERT_TRUE(joined.wait(waitMs));
-        ASSERT_TRUE(mainsocket::isConnected());
+        ASSERT_TRUE(session.isConnected());
     }
 
     bool teacherGot(const char* event) const {
@@ -79,6 +81,8 @@ protected:
 
     AppStore store{appStateReducer, AppState{}};
     QWidget screen;
+    // Under the window, where its widgets find it.
+    LiveClassSession session{store, &screen};
     QString teacherToken;
     QString studentToken;
     AllLecturesForCourseResponseModelData lecture;
@@ -98,8 +102,8 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
     teacher->emitEvent("chat_msg_to_server", {{"msg", "Good morning, class"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state().chatWidgetAppState.chatMessages.isEmpty(); }, waitMs));
     EXPECT_EQ(state().chatWidgetAppState.chatMessages.back().peerDetails.name, QStringLiteral("Rajesh Verma"));
-    mainsocket::sendChatMessage(QStringLiteral("Good morning, sir"));
-    mainsocket::sendQuestionMsg(QStringLiteral("Is Gauss's law valid for moving charges?"));
+    session.sendChatMessage(QStringLiteral("Good morning, sir"));
+    session.sendQuestionMsg(QStringLiteral("Is Gauss's law valid for moving charges?"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return teacherGot("question_msg_sent_from_server"); }, waitMs));
     EXPECT_TRUE(teacherGot("chat_msg_from_server"));
 
@@ -112,7 +116,7 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
                        });
     ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.questionFromServer.isPresent(); }, waitMs));
     EXPECT_EQ(state().chatWidgetAppState.questionFromServer.questionId, questionId);
-    mainsocket::sendAnswerHandler({{"answers", {"B"}},
+    session.sendAnswerHandler({{"answers", {"B"}},
                                    {"noOfOptions", 4},
                                    {"type", "mcq"},
                                    {"questionId", questionId.toStdString()},
@@ -143,7 +147,7 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
 
     // Removed by the teacher: the student leaves, is taken home, and is offered the rating once the
     // server acknowledges the leave.
-    QSignalSpy rating(&mainsocket::events(), &mainsocket::Events::ratingRequested);
+    QSignalSpy rating(&session, &LiveClassSession::ratingRequested);
     const auto self = state().peersWidgetAppState.allPeers.back();
     teacher->emitEvent("kick_out_from_class_to_server",
                        {{"peerSocketId", self.socketId.toStdString()}, {"peerId", self.id.toStdString()}});
@@ -152,12 +156,12 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
               lecture.liveClassRoomDetail.topicId.toLongLong());
     EXPECT_TRUE(state().peersWidgetAppState.allPeers.isEmpty()) << "the class state is reset";
     EXPECT_TRUE(state().chatWidgetAppState.chatMessages.isEmpty());
-    EXPECT_FALSE(mainsocket::isConnected());
+    EXPECT_FALSE(session.isConnected());
 
     // Back in, then the teacher ends the class: out again.
     studentJoins();
     teacher->emitEvent("END_MEET_TO_SERVER", "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainsocket::isConnected(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isConnected(); }, waitMs));
 }
 
 TEST_F(LiveClassTest, RefusedJoinShowsTheServerReasonAndStaysOnThePreview) {
@@ -166,10 +170,10 @@ TEST_F(LiveClassTest, RefusedJoinShowsTheServerReasonAndStaysOnThePreview) {
     const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
     ASSERT_FALSE(upcoming.data.data.week.isEmpty());
     lecture = upcoming.data.data.week.front();
-    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
-    ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
-    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-    mainsocket::joinRoomHandler(store, lecture.roomId, &screen);
+    session.initializeSocketConnections(lecture.roomId, studentToken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isConnected(); }, waitMs));
+    QSignalSpy joined(&session, &LiveClassSession::joinedRoom);
+    session.joinRoomHandler(lecture.roomId, &screen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.findChild<Toast*>() != nullptr; }, waitMs));
     EXPECT_EQ(screen.findChild<Toast*>()->kind(), ToastKind::error);
     EXPECT_FALSE(screen.findChild<Toast*>()->text().isEmpty());
@@ -180,9 +184,9 @@ TEST_F(LiveClassTest, LeavingFromTheNavigationBarOffersNoRating) {
     teacherJoins();
     studentJoins();
     store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
-    QSignalSpy rating(&mainsocket::events(), &mainsocket::Events::ratingRequested);
-    mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::Navigation);
-    EXPECT_FALSE(mainsocket::isConnected()) << "a leaving socket counts as closed at once";
+    QSignalSpy rating(&session, &LiveClassSession::ratingRequested);
+    session.leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
+    EXPECT_FALSE(session.isConnected()) << "a leaving socket counts as closed at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
         << "the acknowledgement still resets the class";
     EXPECT_EQ(rating.count(), 0);
@@ -193,7 +197,7 @@ TEST_F(LiveClassTest, LeavingFromTheNavigationBarOffersNoRating) {
 // row a known-good marker event is sent, so the row has been handled once the marker shows in the store.
 TEST_F(LiveClassTest, IncomingEventsOfTheWrongShapeAreDropped) {
     teacherJoins();
-    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+    session.initializeSocketConnections(lecture.roomId, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs));
 
     const auto peer = [](const char* id) {
@@ -256,9 +260,9 @@ TEST_F(LiveClassTest, ANewPreviewClosesTheEarlierSocket) {
     const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
     ASSERT_FALSE(upcoming.data.data.week.isEmpty());
     const QString other = upcoming.data.data.week.front().roomId;
-    mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+    session.initializeSocketConnections(lecture.roomId, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(lecture.roomId, "noop", {}) == 1; }, waitMs));
-    mainsocket::initializeSocketConnections(store, other, studentToken);
+    session.initializeSocketConnections(other, studentToken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return simulator::emitToRoom(other, "noop", {}) == 1; }, waitMs));
     EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 0) << "the first room no longer reaches us";
 }
@@ -268,7 +272,7 @@ TEST_F(LiveClassTest, PreviewLoadsTheClassThenConnects) {
     EXPECT_EQ(state().previewDataAppState.previewData.roomId, lecture.roomId);
     EXPECT_EQ(state().previewDataAppState.previewDataFiles, state().previewDataAppState.previewData.liveClassRoomFiles);
     EXPECT_EQ(simulator::lastRequest()["headers"]["authorization"], ("Token " + studentToken).toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isConnected(); }, waitMs));
 }
 
 TEST_F(LiveClassTest, PreviewFailuresStoreNothingAndOpenNoSocket) {
@@ -288,19 +292,19 @@ TEST_F(LiveClassTest, PreviewFailuresStoreNothingAndOpenNoSocket) {
         EXPECT_EQ(screen.findChild<Toast*>()->text(), QStringLiteral("Some issue, please try again"));
         EXPECT_EQ(screen.findChild<Toast*>()->kind(), row.kind);
         EXPECT_EQ(state().previewDataAppState.previewData.roomId, QString());
-        EXPECT_FALSE(mainsocket::isConnected());
+        EXPECT_FALSE(session.isConnected());
     }
 }
 
 TEST_F(LiveClassTest, NoTokenNoSocketAndSendsAreSkipped) {
-    mainsocket::initializeSocketConnections(store, lecture.roomId, QString());
-    EXPECT_FALSE(mainsocket::isConnected());
-    mainsocket::sendChatMessage(QStringLiteral("nobody hears this"));
-    EXPECT_EQ(mainsocket::sendFileHandler(store, lecture.roomId, {}),
+    session.initializeSocketConnections(lecture.roomId, QString());
+    EXPECT_FALSE(session.isConnected());
+    session.sendChatMessage(QStringLiteral("nobody hears this"));
+    EXPECT_EQ(session.sendFileHandler(lecture.roomId, {}),
               QStringLiteral("Not connected to the server."))
         << "a share that cannot go out is never dropped silently";
     store.dispatch(recordingplayer::UpdateAccestId{QStringLiteral("asset")});
-    mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::Navigation);
+    session.leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
     EXPECT_EQ(state().recordingPlayerAppState.accestId, QString()) << "the recorded players are reset";
 }
 

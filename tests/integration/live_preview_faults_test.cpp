@@ -6,14 +6,15 @@
 // leaves the area on something other than "waiting..." or passes without a toast fails here.
 
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/card/elided_label.h"
 #include "config/settings.h"
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/livestream/preview/preview_video.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -66,7 +67,6 @@ protected:
         app->store().dispatch(previewdata::UpdatePreviewData{earlierClass()});
     }
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
         SignedInAppTest::TearDown();
     }
 
@@ -90,7 +90,7 @@ TEST_P(LivePreviewFaultTest, FailedLoadKeepsTheStoredClassAndOpensNoConnection) 
     EXPECT_EQ(toastTexts(app.get(), ToastKind::error), QStringList{someIssue});
     EXPECT_TRUE(toastTexts(app.get(), ToastKind::warning).isEmpty());
     EXPECT_EQ(app->store().state().previewDataAppState.previewData, earlierClass()) << "nothing half-stored";
-    EXPECT_FALSE(mainsocket::isConnected());
+    EXPECT_FALSE(app->session().isConnected());
     EXPECT_TRUE(panel->mentorLabel()->text().isEmpty()) << "the earlier class is not shown as this one";
     EXPECT_TRUE(panel->isVisible()) << "the preview stays open";
     QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
@@ -101,7 +101,7 @@ TEST_P(LivePreviewFaultTest, FailedLoadKeepsTheStoredClassAndOpensNoConnection) 
     simulator::reset();
     qDeleteAll(app->findChildren<Toast*>());
     LiveClassPreviowWidget* again = openPreview();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
     EXPECT_EQ(app->store().state().previewDataAppState.previewData.roomId, roomId);
     EXPECT_FALSE(again->mentorLabel()->text().isEmpty());
     EXPECT_TRUE(noToastAtAll(app.get()));
@@ -135,9 +135,9 @@ TEST_F(LivePreviewLateTest, AnswerForALeftPageChangesNothing) {
     ASSERT_TRUE(log.waitForLineStartingWith(QStringLiteral("A class preview arrived after its page closed")));
     QCoreApplication::processEvents();
     EXPECT_EQ(app->store().state().previewDataAppState.previewData, earlierClass());
-    EXPECT_FALSE(mainsocket::isConnected());
+    EXPECT_FALSE(app->session().isConnected());
     EXPECT_TRUE(noToastAtAll(app.get()));
-    mainsocket::_disconnectPreviousSocket();
+    app->session()._disconnectPreviousSocket();
 }
 
 // The live video area: a failed grant is an error toast and "waiting..." stays; an answer without a

@@ -4,8 +4,8 @@
 // side columns come back fresh. A screen that is not opened on a join, a student with teacher controls, a
 // grant for the wrong viewer, a reload on a repeated status or a video page rebuilt by the toggle fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/navbar/navbar_mobile.h"
 #include "components/text/full_text_view.h"
@@ -22,7 +22,7 @@
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 #include "pages/common/livestream/state/preview_actions.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -59,7 +59,6 @@ protected:
     }
 
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
         other.reset();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,11 +81,11 @@ protected:
     // Loads the class as the preview does and joins; the frame opens the live screen on the join.
     LiveClassDesktopScreen* appJoins() {
         runTask(getPreviewClassData(&app->store(), app.get(), lecture.roomId));
-        EXPECT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
         QWidget* preview = new QWidget;
         app->navigator().push(preview);
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(app->store(), lecture.roomId, preview);
+        QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+        app->session().joinRoomHandler(lecture.roomId, preview);
         EXPECT_TRUE(joined.wait(waitMs));
         QCoreApplication::processEvents();
         return app->navigator().top() ? app->navigator().top()->findChild<LiveClassDesktopScreen*>() : nullptr;
@@ -252,7 +251,7 @@ TEST_F(LiveScreenTest, HugeChatMessagesShowAPreviewAndTheConnectionStaysUp) {
     const auto engine = simulator::engineSettings();
     const qint64 heartbeat = engine.pingIntervalMs + engine.pingTimeoutMs + 500;
     ASSERT_TRUE(QTest::qWaitFor([&] { return elapsed.elapsed() > heartbeat; }, int(heartbeat) + waitMs));
-    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_TRUE(app->session().isConnected());
     EXPECT_EQ(simulator::emitToRoom(lecture.roomId, "noop", {}), 2) << "the teacher and the student are still in";
 }
 
@@ -279,7 +278,7 @@ TEST_F(LiveScreenTest, TheNarrowBarsSuggestionLeavesTheClassTheWideBarsDoesNot) 
         QTest::mouseClick(suggestion, Qt::LeftButton);
         auto* popup = app->findChild<StudentSuggestion*>();
         ASSERT_NE(popup, nullptr) << "the suggestion dialog opens";
-        EXPECT_EQ(mainsocket::isConnected(), !row.leaves);
+        EXPECT_EQ(app->session().isConnected(), !row.leaves);
         if (row.leaves) {
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
@@ -289,6 +288,6 @@ TEST_F(LiveScreenTest, TheNarrowBarsSuggestionLeavesTheClassTheWideBarsDoesNot) 
         }
         closeOverlay(popup);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainsocket::_disconnectPreviousSocket();
+        app->session()._disconnectPreviousSocket();
     }
 }

@@ -5,8 +5,8 @@
 // screen changed, when a profile is stored without a success, or when a dialog can be dismissed.
 
 #include "apiservices/models/login/login_models.h"
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/popups/tokenexpired/token_expired.h"
 #include "components/popups/versioncontrol/session_checks.h"

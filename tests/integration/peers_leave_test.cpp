@@ -8,8 +8,9 @@
 #include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/popups/leaveorend/leave_or_end_class_popup.h"
@@ -19,7 +20,7 @@
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 #include "pages/home/home_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -82,7 +83,6 @@ protected:
     }
 
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
         other.socket.reset();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -116,10 +116,10 @@ protected:
         app->navigator().push(
             new MainScaffold(new HomeScreen(app->store().state().userDataAppState.userData)));
         app->navigator().push(new QWidget);
-        mainsocket::initializeSocketConnections(app->store(), lecture.roomId, token);
-        ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(app->store(), lecture.roomId, app->navigator().top());
+        app->session().initializeSocketConnections(lecture.roomId, token);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
+        QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+        app->session().joinRoomHandler(lecture.roomId, app->navigator().top());
         ASSERT_TRUE(joined.wait(waitMs));
     }
 
@@ -170,7 +170,7 @@ TEST_F(PeersLeaveTest, StudentLeavesToHomeAloneAndRatesTheClassWhenAsked) {
 
     QTest::mouseClick(confirmLeaveOrEnd(false)->yesButton(), Qt::LeftButton);
     EXPECT_TRUE(isHomeAlone()) << "home replaces every route at once, without waiting for the server";
-    EXPECT_FALSE(mainsocket::isConnected());
+    EXPECT_FALSE(app->session().isConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ratingPopup() != nullptr; }, waitMs))
         << "the server asks this student for a rating";
     RatingFeedbackPopup* popup = ratingPopup();
@@ -187,7 +187,7 @@ TEST_F(PeersLeaveTest, StudentLeavesToHomeAloneAndRatesTheClassWhenAsked) {
     EXPECT_TRUE(app->findChildren<Toast*>().isEmpty());
 
     // Offered again, the rating is filled in.
-    ASSERT_TRUE(showRatingFeedbackPopup(topicId));
+    ASSERT_TRUE(showRatingFeedbackPopup(&app->navigator(), topicId));
     popup = ratingPopup();
     ASSERT_NE(popup, nullptr);
 
@@ -220,8 +220,8 @@ TEST_F(PeersLeaveTest, ATeacherIsNeverOfferedTheRating) {
     otherJoins(teacherToken);
     signInApp(false, 1);
     appJoins(studentToken);
-    QSignalSpy asked(&mainsocket::events(), &mainsocket::Events::ratingRequested);
-    mainsocket::leaveRoomHandler(app->store(), mainsocket::LeaveReason::InsideClass);
+    QSignalSpy asked(&app->session(), &LiveClassSession::ratingRequested);
+    app->session().leaveRoomHandler(LiveClassSession::LeaveReason::InsideClass);
     EXPECT_TRUE(isHomeAlone());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
@@ -262,7 +262,7 @@ TEST_F(PeersLeaveTest, TeacherRemovesAStudentOnlyAfterConfirming) {
     QTest::mouseClick(popup->noButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Events reach the student in order: once a later chat line is there, a kick sent before it would be too.
-    mainsocket::sendChatMessage(QStringLiteral("Let us begin"));
+    app->session().sendChatMessage(QStringLiteral("Let us begin"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.count("chat_msg_from_server") == 1; }, waitMs));
     EXPECT_EQ(other.count("kick_out_from_class_from_server"), 0) << "\"No\" sends nothing";
 
@@ -272,7 +272,7 @@ TEST_F(PeersLeaveTest, TeacherRemovesAStudentOnlyAfterConfirming) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.count("kick_out_from_class_from_server") == 1; }, waitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return studentRow() == nullptr; }, waitMs))
         << "the row goes when the server reports the departure";
-    EXPECT_TRUE(mainsocket::isConnected()) << "the teacher stays in the class";
+    EXPECT_TRUE(app->session().isConnected()) << "the teacher stays in the class";
 }
 
 TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
@@ -342,7 +342,7 @@ TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
     EXPECT_TRUE(refusal());
     ASSERT_NE(plus->menu(), nullptr);
     EXPECT_EQ(app->store().state().uploadLiveclassFileAppState.pickedFilesName, QStringLiteral("huge.pdf"));
-    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_TRUE(app->session().isConnected());
 
     // Refused by the server: its reason is shown when its answer comes.
     plus->menu()->close();
@@ -376,7 +376,7 @@ TEST_F(PeersLeaveTest, TheTeacherWhoEndsTheClassGoesHome) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return app->store().state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs))
         << "the teacher's leave is acknowledged and the class state reset";
-    EXPECT_FALSE(mainsocket::isConnected());
+    EXPECT_FALSE(app->session().isConnected());
     EXPECT_EQ(ratingPopup(), nullptr);
 }
 
@@ -390,7 +390,7 @@ TEST_F(PeersLeaveTest, AnEndTheServerRefusesIsShownAndTheClassGoesOn) {
         [&] { return toastShown(QStringLiteral("Only the teacher can end the class")); }, waitMs));
     EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded);
     EXPECT_EQ(app->navigator().depth(), 3) << "still in the class";
-    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_TRUE(app->session().isConnected());
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 #include "pages/common/livestream/mainscreen/poll/live_question_answer.h"
 #include "pages/common/livestream/mainscreen/poll/poll_view_widget.h"
 #include "pages/common/livestream/mainscreen/poll/question_option.h"
-#include "socket/mainsocket/main_socket.h"
+#include "frame/my_app.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -38,6 +39,7 @@ const QString studentId = QStringLiteral("1043");
 class PollEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        showSessionErrors(session, &column);
         fakePlatform().reset();
         simulator::useSimulatorSettings();
         const auto world = simulator::startLiveClassWorld();
@@ -50,7 +52,7 @@ protected:
     }
 
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
+        session._disconnectPreviousSocket();
         delete teacher;
     }
 
@@ -63,10 +65,10 @@ protected:
     }
 
     void studentJoins() {
-        mainsocket::initializeSocketConnections(store, lecture.roomId, studentToken);
+        session.initializeSocketConnections(lecture.roomId, studentToken);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !store.state().peersWidgetAppState.allPeers.isEmpty(); }, waitMs));
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(store, lecture.roomId, &column);
+        QSignalSpy joined(&session, &LiveClassSession::joinedRoom);
+        session.joinRoomHandler(lecture.roomId, &column);
         ASSERT_TRUE(joined.wait(waitMs));
     }
 
@@ -92,6 +94,8 @@ protected:
 
     AppStore store{appStateReducer, AppState{}};
     QWidget column;
+    // Under the window, where its widgets find it.
+    LiveClassSession session{store, &column};
     PollViewWidget* view = new PollViewWidget(store, &column);
     QString teacherToken;
     QString studentToken;

@@ -3,8 +3,9 @@
 // for a class without a topic, the seeded ratings of a topic), and what empty and failed answers leave
 // ("No item", an average of 0.0, the panel unchanged). "View Details" and "See All" open their pages.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"

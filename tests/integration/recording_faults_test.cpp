@@ -4,7 +4,7 @@
 // player plays. A fault that passes silently, half-stores a record or leaves the player on anything but
 // "waiting..." fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "config/settings.h"
 #include "pages/common/livestream/preview/preview_video.h"

@@ -5,8 +5,8 @@
 // closed screen fails here.
 
 #include "apiservices/models/recording/recording_models.h"
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/card/recording_strip.h"
 #include "components/heading/vesk_heading.h"

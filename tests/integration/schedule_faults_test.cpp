@@ -4,7 +4,7 @@
 // the values it held and keeps waiting. Once the server answers again the screens load. A toast where the
 // screen must stay silent, lists wiped by a failed reload, or a portal opened without a token fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "pages/common/calender/liveclass_calendar.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/examportal/exam_portal_player.h"

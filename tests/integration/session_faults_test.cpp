@@ -4,8 +4,9 @@
 // stored, and the start checks show no dialog (and, after a failed version check, make no token check).
 // A fault reported as a success, a lost field, a stuck spinner or a dialog shown for a failed check fails.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/popups/tokenexpired/token_expired.h"
 #include "components/popups/versioncontrol/version_control_popup.h"

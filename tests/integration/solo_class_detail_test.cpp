@@ -3,7 +3,7 @@
 // "data", and nothing stored for a closed screen. A wrong path, a toast of the wrong kind, or details
 // replaced by a failed answer fail here.
 
-#include "base/my_app.h"
+#include "frame/my_app.h"
 #include "pages/teacher/soloclassrecording/solo_detail_app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"

@@ -4,8 +4,8 @@
 // recordings or agenda, and failed answers, show the defaults the user can read. A wrong id asked, a wrong
 // heading, a missing strip or file box, or a refetch on resize fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"

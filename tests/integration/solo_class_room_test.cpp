@@ -7,8 +7,9 @@
 // stays or closes wrongly, a second stop request, or an answer of a left room landing in the store fails
 // here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/card/elided_label.h"
 #include "components/inputField/text_field_default.h"

@@ -5,8 +5,8 @@
 // on the wrong topic, another topic's recordings shown, or a missed reload fails here.
 
 #include "apiservices/request.h"
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"

@@ -9,7 +9,7 @@
 #include "apiservices/request.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "components/navbar/navbar_destinations.h"
+#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
@@ -101,7 +101,7 @@ protected:
 
     // Opens the teacher's page the way the navigation bars do and waits for its first list request.
     CustomPaginatedTable* openPage() {
-        QWidget* screen = navbar::mainSuggestionDestination();
+        QWidget* screen = MainSuggestionPage::getScreen();
         window->layout()->addWidget(screen);
         auto* page = screen->findChild<MainSuggestionPage*>();
         EXPECT_NE(page, nullptr);
@@ -347,7 +347,7 @@ TEST_F(SuggestionTest, AFailedDeletionSaysSoAndKeepsTheRows) {
 
 TEST_F(SuggestionTest, StudentSendsASuggestionFromTheDialog) {
     signIn(false);
-    navbar::showStudentSuggestion(window.get());
+    showDialog(window.get(), StudentSuggestion::getScreen());
     auto* popup = window->findChild<StudentSuggestion*>();
     ASSERT_NE(popup, nullptr);
     EXPECT_GE(popup->submitButton()->width(), 251);
@@ -373,7 +373,7 @@ TEST_F(SuggestionTest, StudentSendsASuggestionFromTheDialog) {
     EXPECT_EQ(sent[0]["headers"]["authorization"], token.toStdString());
 
     // A new dialog starts empty.
-    navbar::showStudentSuggestion(window.get());
+    showDialog(window.get(), StudentSuggestion::getScreen());
     popup = window->findChild<StudentSuggestion*>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->suggestionField()->text(), QString());
@@ -399,7 +399,7 @@ TEST_F(SuggestionTest, AFailedSuggestionSaysSoAndKeepsTheText) {
         simulator::reset();
         signIn(false);
         simulator::override(row.answer);
-        navbar::showStudentSuggestion(window.get());
+        showDialog(window.get(), StudentSuggestion::getScreen());
         auto* popup = window->findChild<StudentSuggestion*>();
         ASSERT_NE(popup, nullptr);
         QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("More mock tests"));
@@ -440,7 +440,7 @@ TEST_F(SuggestionTest, AnswersForAClosedScreenAreDropped) {
                                  0,
                                  300});
         } else {
-            navbar::showStudentSuggestion(window.get());
+            showDialog(window.get(), StudentSuggestion::getScreen());
             auto* popup = window->findChild<StudentSuggestion*>();
             ASSERT_NE(popup, nullptr);
             screen = popup;

@@ -7,7 +7,7 @@
 // that closes, a stuck spinner, a toast of the wrong text or kind, or a retry that sends something else
 // fails here.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"

@@ -6,7 +6,8 @@
 // toast of the wrong text or kind, a toast where none belongs, a popup that stays or closes wrongly, lost
 // text, a stuck spinner, or a screen that does not recover fails here.
 
-#include "base/navigation.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/card/elided_label.h"

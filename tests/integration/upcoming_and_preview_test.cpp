@@ -6,8 +6,9 @@
 // refused join that passes silently fails here.
 
 #include "apiservices/remote_data_source.h"
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "components/navbar/navbar_mobile.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
@@ -18,7 +19,7 @@
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/home/home_screen.h"
 #include "pages/home/student_home_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
@@ -60,7 +61,6 @@ protected:
         student = simulator::seededProfile(false, studentToken);
     }
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
         delete teacher;
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -171,9 +171,9 @@ TEST_F(UpcomingAndPreviewTest, RefusedJoinShowsTheServerReason) {
     // Nobody has started today's class, so a student may not join it.
     const auto& lecture = weekly.today.front();
     LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->mentorLabel()->text().isEmpty(); }, waitMs));
-    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
     QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errorToasts().isEmpty(); }, waitMs));
     EXPECT_EQ(errorToasts(), QStringList{QStringLiteral(
@@ -188,7 +188,7 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
     LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->joinedPeers()->mentors()->tiles().isEmpty(); }, waitMs));
 
-    QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
     QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
     ASSERT_TRUE(joined.wait(waitMs));
     ASSERT_EQ(app->navigator().depth(), 2);
@@ -204,14 +204,14 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(requestsTo(details), loads);
-    EXPECT_TRUE(mainsocket::isConnected());
+    EXPECT_TRUE(app->session().isConnected());
     EXPECT_EQ(app->store().state().peersWidgetAppState.allPeers, peersInClass)
         << "no new preview connection refilled the peers";
     // Still a member: the server accepts a chat message from this socket and passes it to the teacher.
     bool heard = false;
     teacher->on(QStringLiteral("chat_msg_from_server"),
                 [&](const Json&, const socketio::Ack&) { heard = true; });
-    mainsocket::sendChatMessage(QStringLiteral("still here"));
+    app->session().sendChatMessage(QStringLiteral("still here"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, waitMs));
 }
 
@@ -222,12 +222,12 @@ TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAg
     teacherJoins(lecture.roomId);
     LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
     resizeTo(500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected() && !panel->mentorLabel()->text().isEmpty(); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected() && !panel->mentorLabel()->text().isEmpty(); },
                                 waitMs));
     const QString details = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
+        QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
         QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
         ASSERT_TRUE(joined.wait(waitMs)) << "the join is accepted";
         ASSERT_EQ(app->navigator().depth(), 2);
@@ -235,8 +235,8 @@ TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAg
 
         QTest::keyClick(app->navigator().top(), Qt::Key_Back);
         ASSERT_EQ(app->navigator().depth(), 1) << "back on the preview";
-        EXPECT_FALSE(mainsocket::isConnected()) << "the class was left";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mainsocket::isConnected(); }, waitMs)) << "connected again";
+        EXPECT_FALSE(app->session().isConnected()) << "the class was left";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs)) << "connected again";
         EXPECT_EQ(requestsTo(details), round + 1) << "the class was loaded again";
     }
 }

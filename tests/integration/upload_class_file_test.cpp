@@ -5,8 +5,8 @@
 // student. A wrong path or part, a callback run on failure, a popup that closes when it should stay (or the
 // reverse) or a file box that is not reloaded fails here.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/button/class_file_upload_button.h"
 #include "pages/common/lecture/lecture_detail_widget.h"

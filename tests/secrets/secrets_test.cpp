@@ -5,8 +5,9 @@
 // standard output and standard error is captured; neither session token, nor the application secret, nor
 // the video service token may appear in it, nor a session token in the stored preferences.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/navbar/navbar_items.h"
 #include "components/webview/webview_window.h"
@@ -19,7 +20,7 @@
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/teacher/uploads/upload_class_file.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/run_task.h"
@@ -107,7 +108,6 @@ protected:
         removeData();
     }
     void TearDown() override {
-        mainsocket::_disconnectPreviousSocket();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         removeData();
@@ -170,11 +170,11 @@ protected:
     void teacherAttendsAndUploads(const AllLecturesForCourseResponseModelData& lecture) {
         AppStore& store = app->store();
         runTask(getPreviewClassData(&store, app.get(), lecture.roomId));
-        ASSERT_TRUE(QTest::qWaitFor([] { return mainsocket::isConnected(); }, waitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
         auto* preview = new QWidget;
         app->navigator().push(preview);
-        QSignalSpy joined(&mainsocket::events(), &mainsocket::Events::joinedRoom);
-        mainsocket::joinRoomHandler(store, lecture.roomId, preview);
+        QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+        app->session().joinRoomHandler(lecture.roomId, preview);
         ASSERT_TRUE(joined.wait(waitMs));
         QCoreApplication::processEvents();
         auto* screen = top()->findChild<LiveClassDesktopScreen*>();
@@ -187,7 +187,7 @@ protected:
 
         const auto filesBefore = store.state().previewDataAppState.previewDataFiles.size();
         const QByteArray pdf = QByteArrayLiteral("%PDF-1.4\n% shared in class\n%%EOF\n");
-        ASSERT_EQ(mainsocket::sendFileHandler(store, lecture.roomId,
+        ASSERT_EQ(app->session().sendFileHandler(lecture.roomId,
                                               {{QStringLiteral("forces.pdf"), QStringLiteral("application/pdf"), pdf}}),
                   std::nullopt);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -204,7 +204,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, waitMs)) << "the upload succeeds";
         EXPECT_EQ(toastTexts(app.get(), ToastKind::success).last(), QStringLiteral("File upload successfully"));
 
-        mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::InsideClass);
+        app->session().leaveRoomHandler(LiveClassSession::LeaveReason::InsideClass);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownContent<HomeScreen>() != nullptr; }, waitMs));
     }
 
@@ -257,7 +257,6 @@ TEST_F(SecretsTest, NoSecretReachesTheOutputOrTheStoredPreferences) {
     if (HasFatalFailure())
         return;
 
-    mainsocket::_disconnectPreviousSocket();
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QByteArray output = capture->finish();

@@ -1,6 +1,6 @@
 #include "support/signed_in_fixtures.h"
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/simulator.h"

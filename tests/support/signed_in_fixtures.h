@@ -4,8 +4,9 @@
 // frame, or a bare window that carries the global store (the screen context of popups and panels); both
 // start from a reset simulator, the simulator's settings and a fresh fake platform.
 
-#include "base/my_app.h"
-#include "base/navigation.h"
+#include "frame/my_app.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "store/app_state.h"
 #include "utils/toast.h"
 

@@ -3,7 +3,7 @@
 // pop-ups refused, the general panel loading again only for a new key, and the player panel keeping its
 // first page. The engine starts once for the whole program, so the cases are few and grouped.
 
-#include "base/navigation.h"
+#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/webview/webview_engine.h"
 #include "components/webview/webview_floating_window.h"
@@ -45,8 +45,8 @@ QVariant evaluate(QWebEnginePage* page, const QString& script) {
     return result;
 }
 
-// A main window of the application in miniature: the global store, the navigator (as the application's
-// navigator, over which permission dialogs open) and room for the panels.
+// A main window of the application in miniature: the global store, the navigator (whose window the
+// permission dialogs open over) and room for the panels.
 class WebviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,13 +57,11 @@ protected:
         column->setContentsMargins(0, 0, 0, 0);
         navigator = new Navigator(window.get());
         column->addWidget(navigator);
-        setNavigatorKey(navigator);
         window->resize(1000, 700);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void TearDown() override {
-        setNavigatorKey(nullptr);
         window.reset();
     }
 

@@ -1,6 +1,6 @@
 #include "components/buildgridview/build_grid_view.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 
 #include <QEvent>
 

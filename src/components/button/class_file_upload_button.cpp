@@ -1,7 +1,6 @@
 #include "components/button/class_file_upload_button.h"
 
-#include "base/overlay.h"
-#include "pages/teacher/uploads/upload_class_file.h"
+#include "base/routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +15,7 @@ ClassFileUploadButton::ClassFileUploadButton(QString kind, std::function<void()>
     setCursor(Qt::PointingHandCursor);
     setEnabled(false);
     connect(this, &QToolButton::clicked, this,
-            [this] { showDialog(this, UploadClassFile::getScreen(m_classId, m_kind, m_onUploaded)); });
+            [this] { navigate(this, route::UploadClassFile{m_classId, m_kind, m_onUploaded}, RouteMode::Dialog); });
 }
 
 void ClassFileUploadButton::setClassId(const QString& classId) {

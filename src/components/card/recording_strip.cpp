@@ -1,7 +1,6 @@
 #include "components/card/recording_strip.h"
 
-#include "base/navigation.h"
-#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
+#include "base/routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,10 +86,7 @@ LectureRecordingCardWidget::LectureRecordingCardWidget(QString classId,
                                                        QWidget* parent)
     : RecordingStrip(
           int(recordings.size()),
-          [this](int) {
-              if (AppStore* store = appStore(this))
-                  pushWithoutAnimation(this, new RecordingPlayerDesktopScreen(*store, m_classId));
-          },
+          [this](int) { navigate(this, route::RecordingPlayer{m_classId}); },
           parent),
       m_classId(std::move(classId)) {}
 
@@ -98,8 +94,6 @@ SoloRecordingCardWidget::SoloRecordingCardWidget(const QList<SoloClassRoomRecord
     : RecordingStrip(
           int(recordings.size()),
           [this, recordings](int index) {
-              if (AppStore* store = appStore(this))
-                  pushWithoutAnimation(this, new SoloRecordingDesktopPlayerScreen(
-                                                 *store, QString::number(recordings[index].soloClassRoomId)));
+              navigate(this, route::SoloRecordingPlayer{QString::number(recordings[index].soloClassRoomId)});
           },
           parent) {}

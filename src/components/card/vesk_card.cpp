@@ -1,10 +1,10 @@
 #include "components/card/vesk_card.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
+#include "base/routes.h"
 #include "components/card/elided_label.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"
-#include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "utils/formatting.h"
 #include "utils/party_text.h"
 
@@ -208,8 +208,7 @@ LatestSoloClassCard::LatestSoloClassCard(LatestSoloClassCardModel record, QWidge
     description->setFullText(m_record.description);
     m_viewDetails = makeViewDetailsButton(this);
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {
-        if (AppStore* store = appStore(this))
-            pushWithoutAnimation(this, SoloclassTopicDetailScreen::getScreen(*store, topicCardOf(m_record)));
+        navigate(this, route::SoloClassTopicDetail{topicCardOf(m_record)});
     });
 
     auto* column = new QVBoxLayout(this);

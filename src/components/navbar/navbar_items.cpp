@@ -1,12 +1,10 @@
 #include "components/navbar/navbar_items.h"
 
-#include "base/navigation.h"
 #include "base/platform_services.h"
-#include "components/navbar/navbar_destinations.h"
+#include "base/routes.h"
 #include "config/settings.h"
-#include "pages/common/livestream/state/live_class_actions.h"
-#include "pages/login/login_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "data/hardcoded/hardcoded_data.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
@@ -22,35 +20,30 @@ NavItem item(const char* name, const char* icon, const char* displayName, NavTar
     return {QString::fromLatin1(name), QString::fromLatin1(icon), QString::fromLatin1(displayName), target};
 }
 
-QWidget* destination(NavTarget target, const LoginResponseModelResult& profile, AppStore* store) {
+// The screen an item opens; the student suggestion dialog and the website are no screen.
+std::optional<Destination> destination(NavTarget target, const LoginResponseModelResult& profile) {
     switch (target) {
     case NavTarget::Home:
-        return homeDestination(profile);
+        return route::Home{profile};
     case NavTarget::Calendar:
-        if (store)
-            return calendarDestination(*store);
-        break;
+        return route::Calendar{};
     case NavTarget::MyCourses:
-        return myCoursesDestination();
+        return route::MyCourses{hardcoded::subjectCards().front()};
     case NavTarget::Assignments:
-        if (store)
-            return assignmentsDestination(*store);
-        break;
+        return route::Assignments{};
     case NavTarget::Library:
-        return libraryDestination();
+        return route::Library{hardcoded::subjectCards().front()};
     case NavTarget::MyUploads:
-        if (store)
-            return myUploadsDestination(*store);
-        break;
+        return route::MyUploads{};
     case NavTarget::ExamPortal:
-        return examPortalDestination();
+        return route::ExamPortal{};
     case NavTarget::MainSuggestion:
-        return mainSuggestionDestination();
+        return route::MainSuggestion{};
     case NavTarget::StudentSuggestion:
     case NavTarget::Website:
         break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -101,9 +94,10 @@ QList<NavItem> narrowNavItems(bool teacher) {
 
 void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModelResult& profile, NavBar bar) {
     AppStore* store = appStore(context);
+    LiveClassSession* session = liveClassSession(context);
     const bool staysOnScreen = item.target == NavTarget::Website || item.target == NavTarget::StudentSuggestion;
-    if (store && (bar == NavBar::Narrow || !staysOnScreen))
-        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
+    if (session && (bar == NavBar::Narrow || !staysOnScreen))
+        session->leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
     switch (item.target) {
     case NavTarget::Website:
         if (store)
@@ -114,14 +108,15 @@ void openNavItem(QWidget* context, const NavItem& item, const LoginResponseModel
     case NavTarget::StudentSuggestion:
         if (store)
             store->dispatch(UpdateSelectedButton{item.name});
-        showStudentSuggestion(context);
+        navigate(context, route::StudentSuggestion{}, RouteMode::Dialog);
         return;
     default:
         break;
     }
     if (store)
         store->dispatch(UpdateSelectedButton{item.name});
-    pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(destination(item.target, profile, store)));
+    if (const auto to = destination(item.target, profile))
+        navigate(context, *to, RouteMode::ReplaceAll);
 }
 
 QCoro::Task<> handleLogout(QPointer<QWidget> context) {
@@ -129,10 +124,10 @@ QCoro::Task<> handleLogout(QPointer<QWidget> context) {
         co_return;
     // The window outlives the bar that asked, and the move to sign-in must happen once the profile is gone.
     QPointer<QWidget> window = context->window();
-    if (AppStore* store = appStore(context)) {
-        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
+    if (auto* session = liveClassSession(context))
+        session->leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
+    if (AppStore* store = appStore(context))
         setNavbardefaultbutton(*store);
-    }
     bool removed = true;
     try {
         co_await logoutData();
@@ -147,7 +142,7 @@ QCoro::Task<> handleLogout(QPointer<QWidget> context) {
         showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
         co_return;
     }
-    pushAndRemoveUntilWithoutAnimation(window, new LoginScreen);
+    navigate(window, route::SignIn{}, RouteMode::ReplaceAll);
 }
 
 } // namespace navbar

@@ -1,6 +1,6 @@
 #include "components/searchbox/search_box.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 
 #include <QAction>
 #include <QEvent>

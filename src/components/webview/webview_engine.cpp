@@ -1,6 +1,5 @@
 #include "components/webview/webview_engine.h"
 
-#include "base/navigation.h"
 #include "base/overlay.h"
 #include "components/webview/webview_plugin.h"
 
@@ -10,17 +9,13 @@
 
 namespace {
 
-// What the plugin gets from the application: its data folder, the overlay's dialogs over the navigator,
-// and the debug log.
+// What the plugin gets from the application: its data folder, the overlay's dialogs over the window of the
+// panel that asks, and the debug log.
 class AppWebviewHost final : public WebviewHost {
 public:
     QString dataFolder() const override { return webviewDataFolder(); }
 
-    void showDialog(const QWidget* context, QWidget* dialog) override {
-        // Over the application's navigator; a panel outside the main window asks over its own window.
-        const QWidget* anchor = navigatorKey() ? static_cast<const QWidget*>(navigatorKey()) : context;
-        ::showDialog(anchor, dialog);
-    }
+    void showDialog(const QWidget* context, QWidget* dialog) override { ::showDialog(context, dialog); }
 
     void closeDialog(const QWidget* inside) override { closeOverlay(inside); }
 

@@ -1,7 +1,7 @@
 #include "pages/home/student_home_screen.h"
 
-#include "base/navigation.h"
-#include "pages/common/courses/my_courses_screen.h"
+#include "base/layout_form.h"
+#include "base/routes.h"
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
@@ -17,7 +17,7 @@ StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* p
     setAccessibleName(QStringLiteral("Student dashboard"));
     addPanel(DashboardPanel::MyCourses,
              new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
-                 pushWithoutAnimation(context, MyCoursesScreen::getScreen(course));
+                 navigate(context, route::MyCourses{course});
              }));
     addPanel(DashboardPanel::UpcomingClasses,
              new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));
@@ -28,7 +28,7 @@ StudentHomeScreen::StudentHomeScreen(const LoginResponseModelResult&, QWidget* p
              new StorePanel([](AppStore& store) { return AssignmentWidget::getScreen(store); }));
     addPanel(DashboardPanel::LibrarySubject,
              new LibrarySubject([](QWidget* context, const VESKCardModel& subject) {
-                 pushWithoutAnimation(context, LibraryScreen::getScreen(subject));
+                 navigate(context, route::Library{subject});
              }));
 }
 

@@ -1,7 +1,7 @@
 #include "pages/home/teacher_home_screen.h"
 
-#include "base/navigation.h"
-#include "pages/common/courses/my_courses_screen.h"
+#include "base/layout_form.h"
+#include "base/routes.h"
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
@@ -16,7 +16,7 @@ enum Key { Narrow, Wide };
 TeacherHomeScreen::TeacherHomeScreen(const LoginResponseModelResult&, QWidget* parent) : Dashboard(parent) {
     setAccessibleName(QStringLiteral("Teacher dashboard"));
     addPanel(DashboardPanel::MyCourses, new MyCoursesWidget([](QWidget* context, const VESKCardModel& course) {
-                 pushWithoutAnimation(context, MyCoursesScreen::getScreen(course));
+                 navigate(context, route::MyCourses{course});
              }));
     addPanel(DashboardPanel::UpcomingClasses,
              new StorePanel([](AppStore& store) { return new UpcomingClassesScreen(store); }));

@@ -1,8 +1,7 @@
 #include "pages/login/forgot_password_screen.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "pages/login/login_actions.h"
-#include "pages/login/login_screen.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -33,7 +32,7 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
     connect(m_submit, &QPushButton::clicked, this, [this] { handleForgotPassword(this); });
     connect(m_email->lineEdit(), &QLineEdit::returnPressed, this, [this] { handleForgotPassword(this); });
     connect(m_back, &QPushButton::clicked, this,
-            [this] { pushAndRemoveUntilWithoutAnimation(this, new LoginScreen); });
+            [this] { navigate(this, route::SignIn{}, RouteMode::ReplaceAll); });
 }
 
 void ForgotPasswordScreen::bind(AppStore& store) {

@@ -2,11 +2,9 @@
 
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "base/platform_services.h"
 #include "config/settings.h"
-#include "pages/home/home_screen.h"
-#include "pages/login/login_screen.h"
 #include "store/app_state.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
@@ -22,17 +20,6 @@ const QString errorLoggingIn = QStringLiteral("Error logging in");
 // The account service answers a processed request with 201; any other 2xx status is a refusal.
 constexpr int accountServiceSuccess = 201;
 
-// True while `screen` is still among the window's routes: it was not closed or replaced (by another
-// attempt's success, or by the user) while its request ran.
-bool stillMounted(const QPointer<QWidget>& screen) {
-    if (!screen)
-        return false;
-    for (const QWidget* node = screen; node->parentWidget(); node = node->parentWidget()) {
-        if (auto* navigator = qobject_cast<Navigator*>(node->parentWidget()))
-            return navigator->indexOf(const_cast<QWidget*>(node)) >= 0;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -61,7 +48,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
         const auto answer = co_await api.deviceLogin(std::move(request));
         if (!store)
             co_return;
-        if (!stillMounted(context)) {
+        if (!isAmongRoutes(context)) {
             // The user left the screen (or another attempt already signed in): nothing more to show.
             store->dispatch(login::UpdateIsLoading{false});
             co_return;
@@ -83,7 +70,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
             }
             store->dispatch(user::UpdateUserData{profile});
             if (context)
-                pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(new HomeScreen(profile)));
+                navigate(context, route::Home{profile}, RouteMode::ReplaceAll);
             showToast(window, QStringLiteral("Logging you in !!"), ToastKind::success);
             if (!stored.tokenKept)
                 showToast(window, QString::fromLatin1(signInNotRememberedText), ToastKind::warning);
@@ -96,7 +83,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
         qDebug() << "Login failed:" << e.what();
         if (store)
             store->dispatch(login::UpdateIsLoading{false});
-        if (stillMounted(context))
+        if (isAmongRoutes(context))
             showToast(context, errorLoggingIn, ToastKind::error);
     }
 }
@@ -122,7 +109,7 @@ QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
         const auto answer = co_await api.forgotPassword(std::move(request));
         if (!store)
             co_return;
-        if (!stillMounted(context)) {
+        if (!isAmongRoutes(context)) {
             store->dispatch(login::UpdateIsForgotPasswordLoading{false});
             co_return;
         }
@@ -131,7 +118,7 @@ QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
         } else if (!answer.data.status) {
             showToast(context, answer.data.responseMessage, ToastKind::warning);
         } else {
-            pushAndRemoveUntilWithoutAnimation(context, new LoginScreen);
+            navigate(context, route::SignIn{}, RouteMode::ReplaceAll);
             showToast(window, QStringLiteral("Password sent to your Email Id..."), ToastKind::success);
             store->dispatch(login::UpdateForgotPassword{QString()});
         }
@@ -140,7 +127,7 @@ QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
         qDebug() << "Password recovery failed:" << e.what();
         if (store)
             store->dispatch(login::UpdateIsForgotPasswordLoading{false});
-        if (stillMounted(context))
+        if (isAmongRoutes(context))
             showToast(context, errorLoggingIn, ToastKind::error);
     }
 }

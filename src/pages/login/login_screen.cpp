@@ -1,7 +1,6 @@
 #include "pages/login/login_screen.h"
 
-#include "base/navigation.h"
-#include "pages/login/forgot_password_screen.h"
+#include "base/routes.h"
 #include "pages/login/login_actions.h"
 
 #include <QHBoxLayout>
@@ -44,7 +43,7 @@ LoginScreen::LoginScreen(QWidget* parent) : AuthPage(QStringLiteral("Welcome to 
     connect(m_eye, &QToolButton::clicked, this,
             [this] { baseDispatch<AppState>(this, login::UpdatePasswordVisibleStatus{!m_passwordVisible}); });
     connect(m_forgot, &QPushButton::clicked, this,
-            [this] { pushAndRemoveUntilWithoutAnimation(this, new ForgotPasswordScreen); });
+            [this] { navigate(this, route::ForgotPassword{}, RouteMode::ReplaceAll); });
     connect(m_login, &QPushButton::clicked, this, &LoginScreen::submit);
     // Enter in either field signs in, as the button does.
     connect(m_email->lineEdit(), &QLineEdit::returnPressed, this, &LoginScreen::submit);

@@ -1,9 +1,8 @@
 #include "pages/onboarding/onboarding_screen.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "components/logo.h"
 #include "components/popups/versioncontrol/session_checks.h"
-#include "pages/login/login_screen.h"
 #include "pages/onboarding/page_view.h"
 
 #include <QEasingCurve>
@@ -190,7 +189,7 @@ void OnboardingScreen::next() {
 }
 
 void OnboardingScreen::toLogin() {
-    pushAndRemoveUntilWithoutAnimation(this, new LoginScreen);
+    navigate(this, route::SignIn{}, RouteMode::ReplaceAll);
 }
 
 PageDots::PageDots(int count, QWidget* parent) : QWidget(parent), m_count(count) {

@@ -1,6 +1,6 @@
 #include "pages/onboarding/splash_screen.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "base/platform_services.h"
 
 #include <QLabel>
@@ -96,7 +96,7 @@ void SplashScreen::handOver() {
     const QPixmap before = grab();
     QWidget* following = m_next();
     m_next = nullptr;
-    pushAndRemoveUntilWithoutAnimation(this, following);
+    replaceAllRoutes(this, following);
     if (following->parentWidget() && following->isVisible())
         slideInFromBottom(following, before);
 }

@@ -1,6 +1,6 @@
 #include "utils/filebox/file_box_component.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "base/overlay.h"
 #include "components/pdfviewer/document_url.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"

@@ -3,7 +3,7 @@
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,10 +46,12 @@ void leaveOrEnd(AppStore& store, QWidget* popup, bool isTeacher) {
         return;
     // The popup may be closed by what follows (leaving closes the window's dialogs), so it is held.
     QPointer<QWidget> dialog = popup;
-    if (isTeacher)
-        mainsocket::endMeetHandler(store, popup);
-    else
-        mainsocket::leaveRoomHandler(store, mainsocket::LeaveReason::InsideClass);
+    if (auto* session = liveClassSession(popup)) {
+        if (isTeacher)
+            session->endMeetHandler(popup);
+        else
+            session->leaveRoomHandler(LiveClassSession::LeaveReason::InsideClass);
+    }
     if (dialog)
         closeOverlay(dialog);
 }

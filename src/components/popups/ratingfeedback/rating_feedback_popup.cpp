@@ -1,8 +1,8 @@
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/feedback/rating_topic_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/rating/star_rating.h"
@@ -174,12 +174,11 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     }
 }
 
-bool showRatingFeedbackPopup(qint64 topicId) {
-    Navigator* navigator = navigatorKey();
-    if (!navigator) {
+bool showRatingFeedbackPopup(const QWidget* context, qint64 topicId) {
+    if (!context) {
         qDebug() << "Current context is null. Unable to show feedback dialog.";
         return false;
     }
-    showDialog(navigator, RatingFeedbackPopup::getScreen(topicId));
+    showDialog(context, RatingFeedbackPopup::getScreen(topicId));
     return true;
 }

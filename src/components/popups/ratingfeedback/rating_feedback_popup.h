@@ -44,6 +44,6 @@ private:
 // it without a toast and only logs the failure. `context` is the popup.
 QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context);
 
-// Shows the rating popup for `topicId` as a dialog over whatever the application navigator shows; false
+// Shows the rating popup for `topicId` as a dialog over the window of `context`; false
 // when there is no window to show it in.
-bool showRatingFeedbackPopup(qint64 topicId);
+bool showRatingFeedbackPopup(const QWidget* context, qint64 topicId);

@@ -5,7 +5,6 @@
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
-#include "components/popups/timetable/view_timetable.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
@@ -13,8 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-DeleteTimeTablePopup::DeleteTimeTablePopup(AppStore& store, qint64 id, QWidget* beneath, QWidget* parent)
-    : QFrame(parent), m_store(&store), m_id(id), m_beneath(beneath) {
+DeleteTimeTablePopup::DeleteTimeTablePopup(AppStore& store, qint64 id, QWidget* beneath,
+                                           std::function<void(qint64)> onDeletedUnseen, QWidget* parent)
+    : QFrame(parent), m_store(&store), m_id(id), m_beneath(beneath), m_onDeletedUnseen(std::move(onDeletedUnseen)) {
     setObjectName(QStringLiteral("deleteTimeTablePopup"));
     setAccessibleName(QStringLiteral("Delete timetable"));
 
@@ -31,7 +31,7 @@ void DeleteTimeTablePopup::deleteTimeTable() {
     if (m_isLoading || !m_store)
         return;
     setLoading(true);
-    handleDeleteTimeTable(this, m_id, getUserToken(m_store->state().userDataAppState.userData));
+    handleDeleteTimeTable(this, m_id, getUserToken(m_store->state().userDataAppState.userData), m_onDeletedUnseen);
 }
 
 void DeleteTimeTablePopup::setLoading(bool loading) {
@@ -48,8 +48,8 @@ void DeleteTimeTablePopup::finish() {
         closeOverlay(beneath);
 }
 
-QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization) {
-    const QPointer<ViewTimetable> view = popup ? qobject_cast<ViewTimetable*>(popup->m_beneath.data()) : nullptr;
+QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization,
+                                    std::function<void(qint64)> onDeletedUnseen) {
     QString message;
     ToastKind kind = ToastKind::error;
     try {
@@ -68,8 +68,8 @@ QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64
         kind = ToastKind::error;
     }
     if (!popup) {
-        if (view && kind == ToastKind::success)
-            view->removeTimetable(id);
+        if (onDeletedUnseen && kind == ToastKind::success)
+            onDeletedUnseen(id);
         co_return;
     }
     QPointer<QWidget> window = popup->window();

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 class BusyIndicator;
 class QPushButton;
 class QToolButton;
@@ -13,11 +15,13 @@ class QToolButton;
 // Asks "Are you sure you want to delete timetable?" with "No" and "Yes". "Yes" deletes the timetable `id`
 // and, whatever the outcome, closes this confirmation and the dialog `beneath` it (the timetable view).
 // While the delete is in flight "Yes" shows a spinner and ignores presses. A confirmation dismissed while
-// its delete is in flight reports nothing, but a timetable deleted meanwhile is taken off the view beneath.
+// its delete is in flight reports nothing, but a timetable deleted meanwhile is taken off the view beneath
+// (`onDeletedUnseen`).
 class DeleteTimeTablePopup final : public QFrame {
     Q_OBJECT
 public:
-    DeleteTimeTablePopup(AppStore& store, qint64 id, QWidget* beneath = nullptr, QWidget* parent = nullptr);
+    DeleteTimeTablePopup(AppStore& store, qint64 id, QWidget* beneath = nullptr,
+                         std::function<void(qint64)> onDeletedUnseen = {}, QWidget* parent = nullptr);
 
     qint64 id() const { return m_id; }
     bool isLoading() const { return m_isLoading; }
@@ -30,13 +34,14 @@ public:
 
 private:
     friend QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id,
-                                               QString authorization);
+                                               QString authorization, std::function<void(qint64)> onDeletedUnseen);
     void setLoading(bool loading);
     void finish();
 
     QPointer<AppStore> m_store;
     qint64 m_id;
     QPointer<QWidget> m_beneath;
+    std::function<void(qint64)> m_onDeletedUnseen;
     bool m_isLoading = false;
     QToolButton* m_close;
     QPushButton* m_no;
@@ -44,4 +49,5 @@ private:
     BusyIndicator* m_busy;
 };
 
-QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization);
+QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization,
+                                    std::function<void(qint64)> onDeletedUnseen);

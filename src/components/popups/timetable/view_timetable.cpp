@@ -101,8 +101,13 @@ void ViewTimetable::removeTimetable(qint64 id) {
 }
 
 void ViewTimetable::openDeleteConfirmation(qint64 id) {
-    if (m_store)
-        showDialog(this, new DeleteTimeTablePopup(*m_store, id, this));
+    if (!m_store)
+        return;
+    QPointer<ViewTimetable> view = this;
+    showDialog(this, new DeleteTimeTablePopup(*m_store, id, this, [view](qint64 deleted) {
+                   if (view)
+                       view->removeTimetable(deleted);
+               }));
 }
 
 QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization) {

@@ -1,10 +1,8 @@
 #include "components/popups/tokenexpired/token_expired.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "base/overlay.h"
-#include "pages/common/livestream/state/live_class_actions.h"
-#include "pages/login/login_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 #include "utils/user_details.h"
 
@@ -29,8 +27,8 @@ QCoro::Task<> signOutAfterExpiry(QPointer<QWidget> context) {
         co_return;
     QPointer<QWidget> window = context->window();
     if (auto* store = appStore(context)) {
-        if (mainsocket::isConnected())
-            mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
+        if (auto* session = liveClassSession(context); session && session->isConnected())
+            session->leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
         setNavbardefaultbutton(*store);
     }
     co_await logoutData();
@@ -38,5 +36,5 @@ QCoro::Task<> signOutAfterExpiry(QPointer<QWidget> context) {
         co_return;
     for (auto* layer : window->findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
         layer->close();
-    pushAndRemoveUntilWithoutAnimation(window, new LoginScreen);
+    navigate(window, route::SignIn{}, RouteMode::ReplaceAll);
 }

@@ -1,7 +1,7 @@
 #include "components/popups/uploadfile/upload_file_popup.h"
 
 #include "components/navbar/nav_icon.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/toast.h"
 
@@ -171,7 +171,7 @@ void pickFilesforliveclass(AppStore& store, QWidget* context) {
 }
 
 bool uploadFilesToServer(AppStore& store, QWidget* context, QList<UploadFile> files, QString roomId) {
-    QList<mainsocket::SharedFile> shared;
+    QList<LiveClassSession::SharedFile> shared;
     const QMimeDatabase mimeTypes;
     for (const auto& file : files) {
         QFile source(file.path);
@@ -184,7 +184,10 @@ bool uploadFilesToServer(AppStore& store, QWidget* context, QList<UploadFile> fi
         const QMimeType type = mimeTypes.mimeTypeForFile(file.name, QMimeDatabase::MatchExtension);
         shared.push_back({file.name, type.isDefault() ? QString() : type.name(), source.readAll()});
     }
-    if (const auto refused = mainsocket::sendFileHandler(store, roomId, shared)) {
+    LiveClassSession* session = liveClassSession(context);
+    const std::optional<QString> refused = session ? session->sendFileHandler(roomId, shared)
+                                                   : QString::fromLatin1(LiveClassSession::notConnectedText);
+    if (refused) {
         qDebug() << "Error picking file: " << *refused;
         showToast(context, QStringLiteral("Could not share the file: ") + *refused, ToastKind::error);
         return false;

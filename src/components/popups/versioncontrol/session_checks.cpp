@@ -3,8 +3,8 @@
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/models/versioncontrol/version_control_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
 #include "base/overlay.h"
+#include "base/routes.h"
 #include "components/popups/tokenexpired/token_expired.h"
 #include "components/popups/versioncontrol/version_control_popup.h"
 #include "config/settings.h"
@@ -14,18 +14,6 @@
 
 namespace {
 
-// A dialog goes over the screen that asked for the check while that screen is still among the routes
-// (shown, or covered by a later one); a late answer for a screen that was replaced is dropped.
-bool stillMounted(const QPointer<QWidget>& context) {
-    if (!context)
-        return false;
-    for (const QWidget* node = context; node->parentWidget(); node = node->parentWidget()) {
-        if (auto* navigator = qobject_cast<Navigator*>(node->parentWidget()))
-            return navigator->indexOf(const_cast<QWidget*>(node)) >= 0;
-    }
-    return true;
-}
-
 // The version check; false when it failed, so the token check is skipped.
 QCoro::Task<bool> versionCheck(QPointer<QWidget> context) {
     try {
@@ -34,7 +22,7 @@ QCoro::Task<bool> versionCheck(QPointer<QWidget> context) {
         VersionControlRequestModel request{settings().appVersion, settings().platformName};
         const auto answer = co_await api.checkIsNewVersionAvailable(std::move(request));
         // Anything but true (a missing "status" included) means a newer version exists.
-        if (!answer.data.status && stillMounted(context))
+        if (!answer.data.status && isAmongRoutes(context))
             showDialog(context, new VersionControlPopup(answer.data.downloadLink),
                        /*barrierDismissible*/ false);
         co_return true;
@@ -54,7 +42,7 @@ QCoro::Task<> tokenCheck(QPointer<QWidget> context) {
         RemoteDataSourceImpl api;
         LoginRequestModel request{settings().applicationSecret, token};
         const auto answer = co_await api.doesTokenValid(std::move(request));
-        if (!answer.data.status && stillMounted(context))
+        if (!answer.data.status && isAmongRoutes(context))
             showDialog(context, new TokenExpired, /*barrierDismissible*/ false);
     } catch (const std::exception& e) {
         qDebug() << "Token check failed:" << e.what();

@@ -1,5 +1,6 @@
 #include "pages/common/alltopicswidget/all_topic_widget.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
 #include "pages/common/courses/course_cards.h"

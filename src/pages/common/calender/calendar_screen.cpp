@@ -1,7 +1,7 @@
 #include "pages/common/calender/calendar_screen.h"
 
 #include "base/base_screen.h"
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "pages/common/calender/liveclass_calendar.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 

@@ -1,6 +1,6 @@
 #include "pages/common/calender/liveclass_calendar.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
 #include "base/overlay.h"
 #include "base/platform_services.h"
 #include "components/heading/vesk_heading.h"

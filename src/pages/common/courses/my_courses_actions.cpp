@@ -70,7 +70,7 @@ void updateEmptyTopicsForSelectedCourse(MyCoursesStore& store) {
     store.dispatch(mycourses::UpdateFilteredTopicsForSelectedCourse{});
 }
 
-QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QWidget> context, VESKCardModel course) {
+QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObject> context, VESKCardModel course) {
     if (!store)
         co_return;
     const VESKCardModel previous = store->state().selectedItem;
@@ -96,7 +96,7 @@ QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QWidg
     }
 }
 
-QCoro::Task<> initialFetchTopics(QPointer<MyCoursesStore> store, QPointer<QWidget> context) {
+QCoro::Task<> initialFetchTopics(QPointer<MyCoursesStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;
     const VESKCardModel course = store->state().selectedItem;

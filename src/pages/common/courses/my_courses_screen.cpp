@@ -1,5 +1,6 @@
 #include "pages/common/courses/my_courses_screen.h"
 
+#include "base/base_screen.h"
 #include "pages/common/courses/my_courses_actions.h"
 #include "pages/common/courses/my_courses_widget.h"
 #include "pages/common/lecture/topic_or_lecture_widget.h"

@@ -1,6 +1,6 @@
 #include "pages/common/lecture/catalogue_page.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/home/dashboard.h"
 

@@ -1,11 +1,11 @@
 #include "pages/common/lecture/chapter_detail_screen.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
-#include "pages/common/lecture/topic_lecture_screen.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -59,7 +59,7 @@ void sendToTopicLectureScreen(QWidget* context, const VESKCardModel& topic) {
     auto* store = findStore<ChapterDetailAppState>(context);
     if (!store)
         return;
-    pushWithoutAnimation(context, TopicLectureScreen::getScreen(topic, store->state().allTopics));
+    navigate(context, route::TopicLectures{topic, store->state().allTopics});
 }
 
 ChapterDetailScreen::ChapterDetailScreen(ChapterDetailStore& store, QWidget* parent)

@@ -1,6 +1,6 @@
 #include "pages/common/lecture/searchable_grid_panel.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"

@@ -1,5 +1,6 @@
 #include "pages/common/lecture/topic_lecture_screen.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/library/lecture_models.h"
 #include "apiservices/remote_data_source.h"
 #include "pages/common/courses/course_cards.h"

@@ -1,11 +1,8 @@
 #include "pages/common/lecture/topic_or_lecture_widget.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "components/card/vesk_card.h"
-#include "pages/common/lecture/chapter_detail_screen.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
-#include "pages/student/library/library_lecture_details_screen.h"
-#include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "store/app_state.h"
 
 #include <QVBoxLayout>
@@ -77,8 +74,7 @@ void TopicOrLectureWidget::render() {
 
 QWidget* TopicOrLectureWidget::cardFor(const VESKCardModel& topic) {
     return new VESKCard(topic, [this](QWidget*, const VESKCardModel& pressed) {
-        pushWithoutAnimation(this,
-                             ChapterDetailScreen::getScreen(pressed, m_state.allTopicsForSelectedCourse));
+        navigate(this, route::ChapterDetail{pressed, m_state.allTopicsForSelectedCourse});
     });
 }
 
@@ -86,13 +82,9 @@ QWidget* TopicOrLectureWidget::cardFor(const LectureCardModel& lecture) {
     // Olympiad (solo) lectures open the solo class detail, every other lecture the library's lecture detail.
     return new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
         if (m_title.toLower().contains(QLatin1String("inpho"))) {
-            pushWithoutAnimation(this, SoloClassDetailsScreen::getScreen(
-                                           pressed, false, m_state.filteredLectureForSelectedCourse));
+            navigate(this, route::SoloClassDetails{pressed, false, m_state.filteredLectureForSelectedCourse});
             return;
         }
-        if (AppStore* store = appStore(this)) {
-            pushWithoutAnimation(this, LibraryLectureDetailsScreen::getScreen(
-                                           *store, pressed, m_state.filteredLectureForSelectedCourse));
-        }
+        navigate(this, route::LibraryLectureDetails{pressed, m_state.filteredLectureForSelectedCourse});
     });
 }

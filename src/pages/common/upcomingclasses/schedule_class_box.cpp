@@ -1,11 +1,9 @@
 #include "pages/common/upcomingclasses/schedule_class_box.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "base/overlay.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
-#include "pages/common/livestream/preview/live_class_preview_screen.h"
-#include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/upcoming_actions.h"
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "utils/filebox/file_box_component.h"
@@ -45,14 +43,11 @@ QLabel* clampedLabel(const QString& text, int lines, const char* objectName, QWi
 } // namespace
 
 void openUpcomingClass(QWidget* context, const AllLecturesForCourseResponseModelData& lecture) {
-    AppStore* store = appStore(context);
-    if (!store)
-        return;
     if (lecture.classStatus == QLatin1String("FINISHED")) {
-        pushWithoutAnimation(context, new RecordingPlayerDesktopScreen(*store, QString::number(lecture.id)));
+        navigate(context, route::RecordingPlayer{QString::number(lecture.id)});
         return;
     }
-    pushWithoutAnimation(context, new LiveClassPreviewScreen(*store, lecture.roomId));
+    navigate(context, route::LiveClassPreview{lecture.roomId});
 }
 
 namespace {
@@ -61,7 +56,7 @@ void showScheduleClassForm(QWidget* context, const ScheduleLiveClassParams& para
     QPointer<AppStore> store = appStore(context);
     if (!store)
         return;
-    QPointer<QWidget> opener = context;
+    QPointer<QObject> opener = context;
     showDialog(context,
                ScheduleLiveClass::getScreen(params, [store, opener] { getAllUpcomingClass(store, opener); }));
 }

@@ -6,7 +6,7 @@
 
 #include <QDebug>
 
-QCoro::Task<> getAllUpcomingClass(QPointer<AppStore> store, QPointer<QWidget>) {
+QCoro::Task<> getAllUpcomingClass(QPointer<AppStore> store, QPointer<QObject>) {
     if (!store)
         co_return;
     const QString authorization = getUserToken(store->state().userDataAppState.userData);

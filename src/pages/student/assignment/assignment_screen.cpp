@@ -1,9 +1,9 @@
 #include "pages/student/assignment/assignment_screen.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/routes.h"
 #include "pages/common/alltopicswidget/all_topic_widget.h"
 #include "pages/common/courses/my_courses_widget.h"
-#include "pages/student/assignment/assignment_topic_screen.h"
 
 #include <QVBoxLayout>
 
@@ -29,12 +29,9 @@ AssignmentScreen::AssignmentScreen(AppStore& appStore, AssignmentScreenStore& st
         this, [](const AssignmentScreenAppState& state) { return state.selectedItem; },
         [this](const VESKCardModel& course) {
             delete m_topics;
-            AppStore* app = &m_appStore;
             m_topics = AllTopicWidget::getScreen(
                 QStringLiteral("Assignments (") + course.name + QLatin1Char(')'),
-                [app](QWidget* context, const VESKCardModel& topic) {
-                    pushWithoutAnimation(context, AssignmentTopicScreen::getScreen(*app, topic));
-                });
+                [](QWidget* context, const VESKCardModel& topic) { navigate(context, route::AssignmentTopic{topic}); });
             m_column->insertWidget(1, m_topics);
         });
 }

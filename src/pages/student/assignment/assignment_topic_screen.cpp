@@ -1,6 +1,7 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/layout_form.h"
 #include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"

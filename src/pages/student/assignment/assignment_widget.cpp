@@ -1,9 +1,9 @@
 #include "pages/student/assignment/assignment_widget.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/layout_form.h"
+#include "base/routes.h"
 #include "components/heading/vesk_heading.h"
-#include "components/navbar/navbar_destinations.h"
-#include "pages/student/assignment/assignment_screen.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
 
@@ -37,10 +37,7 @@ LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& assi
     m_view->setAccessibleName(QStringLiteral("View Details"));
     m_view->setCursor(Qt::PointingHandCursor);
     connect(m_view, &QPushButton::clicked, this,
-            [this] {
-                if (AppStore* store = appStore(this))
-                    pushWithoutAnimation(this, navbar::myUploadsDestination(*store));
-            });
+            [this] { navigate(this, route::MyUploads{}); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
@@ -87,9 +84,7 @@ AssignmentWidget::AssignmentWidget(AppStore& appStore, AssignmentWidgetStore& st
     m_seeAll->setAccessibleName(QStringLiteral("See All"));
     m_seeAll->setFlat(true);
     m_seeAll->setCursor(Qt::PointingHandCursor);
-    AppStore* app = &appStore;
-    connect(m_seeAll, &QPushButton::clicked, this,
-            [this, app] { pushWithoutAnimation(this, AssignmentScreen::getScreen(*app)); });
+    connect(m_seeAll, &QPushButton::clicked, this, [this] { navigate(this, route::Assignments{}); });
     auto* header = new QHBoxLayout;
     header->addWidget(heading, 1);
     header->addWidget(m_seeAll);

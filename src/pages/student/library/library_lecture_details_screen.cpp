@@ -1,8 +1,9 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/lecture/lecture_detail_widget.h"
@@ -86,8 +87,7 @@ LibraryAlllectureWidget::LibraryAlllectureWidget(QString topicName, QList<Lectur
     for (const auto& lecture : std::as_const(lectures)) {
         cards.append(new VESKLectureCard(lecture, [this, lectures](QWidget*,
                                                                    const LectureCardModel& pressed) {
-            if (AppStore* store = appStore(this))
-                pushWithoutAnimation(this, LibraryLectureDetailsScreen::getScreen(*store, pressed, lectures));
+            navigate(this, route::LibraryLectureDetails{pressed, lectures});
         }));
     }
     m_strip->setCards(cards);

@@ -1,10 +1,8 @@
 #include "pages/student/library/library_lecture_widget.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "components/searchbox/search_box.h"
-#include "pages/student/library/library_lecture_details_screen.h"
-#include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "store/app_state.h"
 
 #include <QLabel>
@@ -53,12 +51,10 @@ void LibraryLectureWidget::render() {
             // A live-class lecture (it has a room) opens its lecture detail; a solo class its solo class
             // detail, by topic, with the list as its siblings.
             if (pressed.roomId.isEmpty()) {
-                pushWithoutAnimation(this, SoloClassDetailsScreen::getScreen(pressed, true, m_lectures));
+                navigate(this, route::SoloClassDetails{pressed, true, m_lectures});
                 return;
             }
-            if (AppStore* store = appStore(this))
-                pushWithoutAnimation(this,
-                                     LibraryLectureDetailsScreen::getScreen(*store, pressed, m_lectures));
+            navigate(this, route::LibraryLectureDetails{pressed, m_lectures});
         });
     }));
 }

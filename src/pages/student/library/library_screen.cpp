@@ -1,11 +1,10 @@
 #include "pages/student/library/library_screen.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/routes.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/alltopicswidget/all_topic_widget.h"
-#include "pages/student/library/library_lecture_screen.h"
-#include "pages/student/library/library_soloclass_screen.h"
 
 #include <QVBoxLayout>
 
@@ -80,8 +79,10 @@ void LibraryScreen::showTopicsPanel(const VESKCardModel& subject) {
             if (!m_store)
                 return;
             const bool solo = m_store->state().selectedItem.name == QLatin1String("Topic Based Recording");
-            pushWithoutAnimation(this, solo ? LibrarySoloclassScreen::getScreen(topic)
-                                            : LibraryLectureScreen::getScreen(topic));
+            if (solo)
+                navigate(this, route::LibrarySoloClasses{topic});
+            else
+                navigate(this, route::LibraryLectures{topic});
         });
     m_column->insertWidget(1, m_topics);
 }

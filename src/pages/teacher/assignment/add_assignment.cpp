@@ -1,6 +1,7 @@
 #include "pages/teacher/assignment/add_assignment.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/layout_form.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"

@@ -1,5 +1,6 @@
 #include "pages/teacher/assignment/delete_assignemnt.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
 #include "base/overlay.h"

@@ -1,5 +1,6 @@
 #include "pages/teacher/myuploads/my_upload.h"
 
+#include "base/base_screen.h"
 #include "base/overlay.h"
 #include "components/card/vesk_card.h"
 #include "pages/student/assignment/assignment_widget.h"

@@ -1,19 +1,16 @@
 #include "pages/teacher/myuploads/my_uploads.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "pages/common/alltopicswidget/all_topic_widget.h"
-#include "pages/student/assignment/assignment_topic_screen.h"
 
 #include <QVBoxLayout>
 
-MyUploads::MyUploads(AppStore& appStore, QWidget* parent) : CataloguePage(parent) {
+MyUploads::MyUploads(QWidget* parent) : CataloguePage(parent) {
     setObjectName(QStringLiteral("myUploads"));
     setAccessibleName(QStringLiteral("My Uploads"));
-    AppStore* app = &appStore;
     m_topics = AllTopicWidget::getScreen(
-        QStringLiteral("My Uploads"), [app](QWidget* context, const VESKCardModel& topic) {
-            pushWithoutAnimation(context, AssignmentTopicScreen::getScreen(*app, topic));
-        });
+        QStringLiteral("My Uploads"),
+        [](QWidget* context, const VESKCardModel& topic) { navigate(context, route::AssignmentTopic{topic}); });
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("myUploadsContent"));
     auto* column = new QVBoxLayout(content);

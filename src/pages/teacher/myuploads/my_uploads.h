@@ -1,14 +1,13 @@
 #pragma once
 
 #include "pages/common/lecture/catalogue_page.h"
-#include "store/app_state.h"
 
 // The teacher's uploads page: every topic under "My Uploads"; choosing one opens its assignments, where
 // they are edited and deleted.
 class MyUploads final : public CataloguePage {
     Q_OBJECT
 public:
-    explicit MyUploads(AppStore& appStore, QWidget* parent = nullptr);
+    explicit MyUploads(QWidget* parent = nullptr);
 
     // The all-topics panel.
     QWidget* topicsPanel() const { return m_topics; }

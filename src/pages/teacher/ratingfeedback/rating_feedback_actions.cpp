@@ -7,7 +7,6 @@
 #include "utils/user_details.h"
 
 #include <QDebug>
-#include <QWidget>
 
 namespace {
 
@@ -20,7 +19,7 @@ LatestCompletedClassCardModel latestCompletedCard(const LatestCompletedClassesMo
 
 } // namespace
 
-QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store, QPointer<QWidget> context) {
+QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;
     const QString authorization = context ? getUserToken(context.data()) : QString();
@@ -59,7 +58,7 @@ QCoro::Task<> initialFetchSubjectTopic(QPointer<RatingFeedbackDetailStore> store
     co_await showTopicsForSubject(store);
 }
 
-QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QWidget> context,
+QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QObject> context,
                                        VESKCardModel card) {
     if (!store)
         co_return;
@@ -81,7 +80,7 @@ QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store
         store->dispatch(ratingfeedbackdetail::UpdateRatingFeedbackCard{ratings});
 }
 
-QCoro::Task<> initialRatingDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QWidget> context) {
+QCoro::Task<> initialRatingDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;
     const VESKCardModel card = store->state().selectedItem;

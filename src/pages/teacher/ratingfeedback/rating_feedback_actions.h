@@ -5,10 +5,9 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
-class QWidget;
 
 // Loads the latest completed live classes into the panel; an empty answer or a failure keeps what is shown.
-QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store, QPointer<QWidget> context);
+QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store, QPointer<QObject> context);
 
 // Loads the physics topics offered for switching; an unexpected answer gives none, a failed call keeps the
 // list as it was.
@@ -16,6 +15,6 @@ QCoro::Task<> showTopicsForSubject(QPointer<RatingFeedbackDetailStore> store);
 QCoro::Task<> initialFetchSubjectTopic(QPointer<RatingFeedbackDetailStore> store);
 
 // Shows `card` and loads its ratings; any status but 200, or a failure, shows none.
-QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QWidget> context,
+QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QObject> context,
                                        VESKCardModel card);
-QCoro::Task<> initialRatingDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QWidget> context);
+QCoro::Task<> initialRatingDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QObject> context);

@@ -1,6 +1,7 @@
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/routes.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/alltopicswidget/all_topic_widget.h"
 #include "pages/common/lecture/chapter_widgets.h"
@@ -26,7 +27,7 @@ RatingFeedback::RatingFeedback(RatingFeedbackWidgetStore& store, QWidget* parent
     m_seeAll->setAccessibleName(QStringLiteral("See All"));
     m_seeAll->setFlat(true);
     m_seeAll->setCursor(Qt::PointingHandCursor);
-    connect(m_seeAll, &QPushButton::clicked, this, [this] { pushWithoutAnimation(this, new RatingAndFeedback); });
+    connect(m_seeAll, &QPushButton::clicked, this, [this] { navigate(this, route::RatingAndFeedback{}); });
     header->addWidget(m_seeAll);
     column->addLayout(header);
 
@@ -112,7 +113,7 @@ RatingAndFeedback::RatingAndFeedback(QWidget* parent) : CataloguePage(parent) {
     setAccessibleName(QStringLiteral("Rating and Feedback"));
     m_topics = AllTopicWidget::getScreen(QStringLiteral("Rating and Feedback"),
                                          [](QWidget* context, const VESKCardModel& topic) {
-                                             pushWithoutAnimation(context, RatingFeedbackDetail::getScreen(topic));
+                                             navigate(context, route::RatingFeedbackDetail{topic});
                                          });
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("ratingAndFeedbackContent"));

@@ -1,12 +1,11 @@
 #include "pages/teacher/ratingfeedback/rating_feedback_widgets.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "components/card/elided_label.h"
 #include "components/card/vesk_card.h"
 #include "components/chart/ring_chart.h"
 #include "components/heading/vesk_heading.h"
 #include "components/text/party_text_label.h"
-#include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 #include "utils/party_text.h"
 
 #include <QBoxLayout>
@@ -374,5 +373,5 @@ void LatestCompletedClassCard::openDetails() {
     m_model.topicId.toLongLong(&isNumber);
     if (!isNumber || !m_context)
         return;
-    pushWithoutAnimation(m_context, RatingFeedbackDetail::getScreen(ratingTopicCard(m_model.topicId, m_model.topicName)));
+    navigate(m_context, route::RatingFeedbackDetail{ratingTopicCard(m_model.topicId, m_model.topicName)});
 }

@@ -1,9 +1,10 @@
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"

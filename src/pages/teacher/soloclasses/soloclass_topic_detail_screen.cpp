@@ -1,5 +1,6 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 
+#include "base/base_screen.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"

@@ -6,6 +6,7 @@
 #include "utils/formatting.h"
 
 #include <QDebug>
+#include <QVariant>
 
 #include <type_traits>
 

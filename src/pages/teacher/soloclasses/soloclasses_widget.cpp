@@ -1,8 +1,8 @@
 #include "pages/teacher/soloclasses/soloclasses_widget.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/routes.h"
 #include "components/card/vesk_card.h"
-#include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "utils/user_details.h"
 
 #include <QPushButton>
@@ -11,10 +11,8 @@ Soloclasses::Soloclasses(AppStore& appStore, SoloClassesWidgetStore& store, QWid
     : CardStripPanel(QStringLiteral("Solo Classes"), QStringLiteral("See All"), QStringLiteral("seeAllButton"),
                      stripHeight, parent) {
     setObjectName(QStringLiteral("soloClassesPanel"));
-    AppStore* app = &appStore;
-    connect(actionButton(), &QPushButton::clicked, this, [this, app] {
-        pushWithoutAnimation(this, SoloclassTopicDetailScreen::getScreen(*app, VESKCardModel{}));
-    });
+    connect(actionButton(), &QPushButton::clicked, this,
+            [this] { navigate(this, route::SoloClassTopicDetail{VESKCardModel{}}); });
 
     store.select(
         this, [](const SoloClassesWidgetAppState& state) { return state.latestSoloClassesData; },

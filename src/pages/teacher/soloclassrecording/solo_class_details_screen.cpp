@@ -1,6 +1,7 @@
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 
-#include "base/navigation.h"
+#include "base/base_screen.h"
+#include "base/routes.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
@@ -42,7 +43,7 @@ SoloAlllectureWidget::SoloAlllectureWidget(QList<LectureCardModel> lectures, con
     QList<QWidget*> cards;
     for (const LectureCardModel& lecture : std::as_const(m_lectures)) {
         cards.append(new VESKLectureCard(lecture, [this](QWidget*, const LectureCardModel& pressed) {
-            pushWithoutAnimation(this, SoloClassDetailsScreen::getScreen(pressed, true, m_lectures));
+            navigate(this, route::SoloClassDetails{pressed, true, m_lectures});
         }));
     }
     m_strip->setCards(cards);

@@ -1,11 +1,10 @@
 #include "pages/teacher/soloclassroom/leave_solo_class_popup.h"
 
-#include "base/navigation.h"
+#include "base/routes.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
 #include "pages/common/recordingplayer/recording_player_actions.h"
-#include "pages/home/home_screen.h"
 #include "utils/user_details.h"
 
 #include <QLabel>
@@ -16,9 +15,8 @@ namespace {
 // The home dashboard of the signed-in user in place of every screen: the ended room is not left behind
 // a back step.
 void openHomeDashboard(QPointer<QWidget> window) {
-    if (!window)
-        return;
-    pushAndRemoveUntilWithoutAnimation(window, new MainScaffold(new HomeScreen(getUserDataFromStore(window))));
+    if (window)
+        navigate(window, route::Home{getUserDataFromStore(window)}, RouteMode::ReplaceAll);
 }
 
 } // namespace

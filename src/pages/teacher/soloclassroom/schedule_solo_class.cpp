@@ -1,16 +1,17 @@
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
-#include "base/navigation.h"
+#include "base/layout_form.h"
+#include "base/routes.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
-#include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
@@ -44,10 +45,7 @@ std::optional<QString> selection(const QString& label) {
 
 // Opens the room screen of a created room over the current screen.
 void openSoloClassRoom(QPointer<QWidget> context, qint64 soloClassRoomId) {
-    AppStore* store = context ? appStore(context) : nullptr;
-    if (!store)
-        return;
-    pushWithoutAnimation(context, new Soloclassroomscreen(*store, QString::number(soloClassRoomId)));
+    navigate(context, route::SoloClassRoom{QString::number(soloClassRoomId)});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
 #include "components/text/party_text_label.h"

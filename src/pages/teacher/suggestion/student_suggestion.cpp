@@ -1,5 +1,6 @@
 #include "pages/teacher/suggestion/student_suggestion.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/feedback/student_feedback_models.h"
 #include "apiservices/remote_data_source.h"
 #include "base/overlay.h"

@@ -3,7 +3,7 @@
 #include "base/overlay.h"
 #include "components/popups/leaveorend/leave_or_end_class_popup.h"
 #include "pages/common/livestream/mainscreen/poll/question_generate.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -60,10 +60,10 @@ void ActionButtonWidget::setFullScreen(bool isFullScreen) {
 
 // The popup hands the finished poll back; it goes to the class through the global store.
 void ActionButtonWidget::openPollPopup() {
-    QPointer<AppStore> store = &m_store;
-    QWidget* popup = QuestionGenerate::getScreen([store](PollDataModel poll) {
-        if (store)
-            mainsocket::sendQuestionHandler(*store, std::move(poll));
+    QPointer<LiveClassSession> session = liveClassSession(this);
+    QWidget* popup = QuestionGenerate::getScreen([session](PollDataModel poll) {
+        if (session)
+            session->sendQuestionHandler(std::move(poll));
     });
     showDialog(this, popup);
 }

@@ -1,10 +1,8 @@
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 
-#include "base/navigation.h"
 #include "pages/common/livestream/mainscreen/live_chat_section_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 #include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
-#include "socket/mainsocket/main_socket.h"
 
 #include <QHBoxLayout>
 
@@ -44,13 +42,4 @@ void LiveClassDesktopScreen::toggleFullScreen() {
     } else {
         buildSideColumns();
     }
-}
-
-void showLiveClassScreenOnJoin(AppStore& store) {
-    QPointer<AppStore> target = &store;
-    QObject::connect(&mainsocket::events(), &mainsocket::Events::joinedRoom, &store,
-                     [target](QPointer<QWidget> context) {
-                         if (target && context)
-                             pushWithoutAnimation(context, new LiveClassDesktopScreen(*target));
-                     });
 }

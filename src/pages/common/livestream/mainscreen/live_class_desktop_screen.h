@@ -35,6 +35,3 @@ private:
     PeerListWidget* m_peerList = nullptr;
     bool m_fullScreen = false;
 };
-
-// Opens the live class screen over the preview whenever the user has joined a room.
-void showLiveClassScreenOnJoin(AppStore& store);

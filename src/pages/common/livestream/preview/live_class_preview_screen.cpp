@@ -1,6 +1,6 @@
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 
-#include "base/navigation.h"
+#include "base/layout_form.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/livestream/preview/preview_video.h"
 

@@ -8,7 +8,7 @@
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "pages/common/livestream/state/preview_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "utils/formatting.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
@@ -164,7 +164,8 @@ void LiveClassPreviowWidget::showEvent(QShowEvent* event) {
     if (event->spontaneous() || !m_covered)
         return;
     m_covered = false;
-    if (!m_store || mainsocket::isConnected())
+    const LiveClassSession* session = liveClassSession(this);
+    if (!m_store || (session && session->isConnected()))
         return;
     setPeerInitialData(*m_store);
     setChatInitialData(*m_store);
@@ -259,5 +260,6 @@ void LiveClassPreviowWidget::join() {
     // Only the class this preview loaded: before its load completes there is nothing to join.
     if (!m_store || m_shown.roomId != m_roomId || m_roomId.isEmpty())
         return;
-    navigateToRoom(*m_store, this, m_shown.roomId);
+    if (auto* session = liveClassSession(this))
+        navigateToRoom(*session, this, m_shown.roomId);
 }

@@ -224,4 +224,3 @@ void setSoloTpStreamInitialData(AppStore& store) {
     store.dispatch(soloclassdetail::UpdateSoloVideoResponse{});
 }
 
-void setNavbardefaultbutton(AppStore& store) { store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")}); }

@@ -38,4 +38,3 @@ void getStatus(AppStore& store, const QString& status);
 // Resets of the recording players and of the solo class room, and of the navigation selection.
 void setRecordingTpStreamInitialData(AppStore& store);
 void setSoloTpStreamInitialData(AppStore& store);
-void setNavbardefaultbutton(AppStore& store);

@@ -2,7 +2,7 @@
 
 #include "apiservices/models/liveclass/lecture_detail_models.h"
 #include "apiservices/remote_data_source.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "utils/toast.h"
 
 #include <QDebug>
@@ -32,13 +32,14 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         const LecturesDetailResponseModelData& lecture = answer.data.data;
         store->dispatch(previewdata::UpdatePreviewData{lecture});
         store->dispatch(previewdata::UpdatePreviewDataFiles{lecture.liveClassRoomFiles});
-        mainsocket::initializeSocketConnections(*store, roomId, token);
+        if (auto* session = liveClassSession(context))
+            session->initializeSocketConnections(roomId, token);
     } catch (const std::exception& e) {
         qDebug() << "Class preview failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
     }
 }
 
-void navigateToRoom(AppStore& store, QWidget* context, const QString& roomId) {
-    mainsocket::joinRoomHandler(store, roomId, context);
+void navigateToRoom(LiveClassSession& session, QWidget* context, const QString& roomId) {
+    session.joinRoomHandler(roomId, context);
 }

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 
-// Loads the class of `roomId` into the preview data and opens the live class connection for it; failures
-// are reported with toasts on `context`. An answer that arrives after `context` is gone is dropped.
+class LiveClassSession;
+
+// Loads the class of `roomId` into the preview data and opens the connection of the live class session
+// above `context` for it; failures are reported with toasts on `context`. An answer that arrives after
+// `context` is gone is dropped.
 QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> context, QString roomId);
 
-// Joins the room whose preview is open.
-void navigateToRoom(AppStore& store, QWidget* context, const QString& roomId);
+// Joins the room whose preview (`context`) is open.
+void navigateToRoom(LiveClassSession& session, QWidget* context, const QString& roomId);

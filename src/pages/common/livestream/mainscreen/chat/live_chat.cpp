@@ -5,7 +5,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
 #include "pages/common/livestream/state/live_class_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -48,7 +48,8 @@ void LiveChat::sendMessage() {
     if (text.isEmpty())
         return;
     addUserChatMessage(m_store, text);
-    mainsocket::sendChatMessage(text);
+    if (auto* session = liveClassSession(this))
+        session->sendChatMessage(text);
     edit->clear();
     edit->setFocus();
 }
@@ -57,7 +58,8 @@ void LiveChat::addEmojiToText(const QString& emoji) {
     if (emoji.isEmpty())
         return;
     addUserChatMessage(m_store, emoji);
-    mainsocket::sendChatMessage(emoji);
+    if (auto* session = liveClassSession(this))
+        session->sendChatMessage(emoji);
 }
 
 void LiveChat::showEmojiPicker() {

@@ -3,7 +3,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_field.h"
 #include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/state/live_class_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "utils/user_details.h"
 
 #include <QLineEdit>
@@ -55,6 +55,7 @@ void LiveQuestion::sendMessage() {
     if (text.isEmpty())
         return;
     addUserQuestionMessage(m_store, text);
-    mainsocket::sendQuestionMsg(text);
+    if (auto* session = liveClassSession(this))
+        session->sendQuestionMsg(text);
     edit->clear();
 }

@@ -2,7 +2,7 @@
 
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +89,7 @@ KickPeerPopup::KickPeerPopup(QString peerId, QString peerSocketId, QWidget* pare
 }
 
 void kickStudent(QWidget* popup, QString peerSocketId, QString peerId) {
-    mainsocket::kickOutFromClass(peerSocketId, peerId);
+    if (auto* session = liveClassSession(popup))
+        session->kickOutFromClass(peerSocketId, peerId);
     closeOverlay(popup);
 }

@@ -4,7 +4,7 @@
 #include "pages/common/livestream/mainscreen/poll/poll_options.h"
 #include "pages/common/livestream/mainscreen/poll/question_option.h"
 #include "pages/common/livestream/state/live_class_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,7 +164,8 @@ void LiveQuestionAnswer::submit() {
     answer["questionId"] = m_poll.questionId.toStdString();
     // The seconds since the box appeared; extensions of the time do not shorten them.
     answer["responseTimeInSeconds"] = m_elapsed;
-    mainsocket::sendAnswerHandler(answer);
+    if (auto* session = liveClassSession(this))
+        session->sendAnswerHandler(answer);
     m_submitted = true;
     render();
 }

@@ -1,7 +1,7 @@
 #include "pages/common/livestream/mainscreen/poll/poll_timer.h"
 
 #include "pages/common/livestream/state/live_class_actions.h"
-#include "socket/mainsocket/main_socket.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -82,7 +82,8 @@ PollTimer::PollTimer(AppStore& store, QWidget* parent) : QWidget(parent), m_stor
         if (!m_store)
             return;
         increase(*m_store);
-        mainsocket::sendPollTimeIncreaseToServer(m_store->state().chatWidgetAppState.pollData.questionId);
+        if (auto* session = liveClassSession(this))
+            session->sendPollTimeIncreaseToServer(m_store->state().chatWidgetAppState.pollData.questionId);
     });
 
     store.select(this, [](const AppState& state) { return state.chatWidgetAppState.pollData; },

@@ -1,5 +1,6 @@
 #include "pages/common/livestream/mainscreen/poll/question_generate.h"
 
+#include "base/base_screen.h"
 #include "base/overlay.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/login/login_response_model_result.h"
+#include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 
 #include <QMainWindow>
@@ -10,8 +11,9 @@
 
 class Navigator;
 
-// The application frame: the main window holding the global store, the signed-in profile, the route stack
-// and the overlay layers. It picks the first screen and swaps it once the stored profile has been read.
+// The application frame: the main window holding the global store, the live class session, the signed-in
+// profile, the route stack and the overlay layers. It picks the first screen and swaps it once the stored
+// profile has been read, and turns what the session reports into routes, dialogs and toasts.
 class MyApp final : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     void start();
 
     AppStore& store() { return *m_store; }
+    LiveClassSession& session() { return *m_session; }
     Navigator& navigator() { return *m_navigator; }
     const LoginResponseModelResult& profile() const { return m_profile; }
     bool isSignedIn() const { return !m_profile.token.isEmpty(); }
@@ -34,14 +37,20 @@ signals:
 
 private:
     void onProfileRead(const LoginResponseModelResult& profile);
+    void followSession();
 
     friend struct ProfileReader;
 
     AppStore* m_store;
+    LiveClassSession* m_session;
     Navigator* m_navigator;
     LoginResponseModelResult m_profile;
     QPointer<QWidget> m_firstRoute;
 };
+
+// Shows the session's errors as error toasts: on the screen that asked when it is still there, else in
+// `window`.
+void showSessionErrors(LiveClassSession& session, QWidget* window);
 
 // Prepares the toolkit, creates the frame and runs the application; `onStarted` sees the frame right
 // after it is shown.

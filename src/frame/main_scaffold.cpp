@@ -1,51 +1,16 @@
-#include "base/navigation.h"
+#include "frame/main_scaffold.h"
 
+#include "base/layout_form.h"
 #include "components/mobileAppbar/mobile_appbar.h"
 #include "components/navbar/navbar.h"
 #include "components/navbar/navbar_mobile.h"
-#include "socket/mainsocket/main_socket.h"
-#include "store/app_state.h"
+#include "base/routes.h"
+#include "socket/mainsocket/live_class_session.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-
-Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) { setObjectName(QStringLiteral("navigator")); }
-
-void Navigator::push(QWidget* route) {
-    addWidget(route);
-    setCurrentWidget(route);
-    emit routesChanged();
-}
-
-void Navigator::pushAndRemoveUntil(QWidget* route) {
-    const int before = count();
-    addWidget(route);
-    setCurrentWidget(route);
-    for (int i = before - 1; i >= 0; --i)
-        drop(widget(i));
-    emit routesChanged();
-}
-
-bool Navigator::pop() {
-    if (count() <= 1)
-        return false;
-    QWidget* route = top();
-    setCurrentIndex(count() - 2);
-    drop(route);
-    emit routesChanged();
-    return true;
-}
-
-QWidget* Navigator::top() const { return count() ? widget(count() - 1) : nullptr; }
-
-void Navigator::drop(QWidget* route) {
-    removeWidget(route);
-    route->hide();
-    // Later, not now: the route may be the one whose button asked for this move.
-    route->deleteLater();
-}
 
 MainScaffold::MainScaffold(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
     setObjectName(QStringLiteral("MainScaffold"));
@@ -114,44 +79,7 @@ void MainScaffold::mousePressEvent(QMouseEvent* event) {
 void MainScaffold::requestBack() {
     if (isWebOrLandScape(this))
         return;
-    if (auto* store = appStore(this))
-        mainsocket::leaveRoomHandler(*store, mainsocket::LeaveReason::Navigation);
-    if (auto* navigator = navigatorOf(this))
-        navigator->pop();
+    if (auto* session = liveClassSession(this))
+        session->leaveRoomHandler(LiveClassSession::LeaveReason::Navigation);
+    goBack(this);
 }
-
-namespace {
-QPointer<Navigator>& globalNavigator() {
-    static QPointer<Navigator> navigator;
-    return navigator;
-}
-} // namespace
-
-Navigator* navigatorOf(const QWidget* context) {
-    if (!context)
-        return nullptr;
-    if (auto* navigator = context->window()->findChild<Navigator*>(QStringLiteral("navigator")))
-        return navigator;
-    return nullptr;
-}
-
-Navigator* navigatorKey() { return globalNavigator(); }
-
-void setNavigatorKey(Navigator* navigator) { globalNavigator() = navigator; }
-
-// A screen asked for by a context that is no longer in a window is dropped.
-void pushWithoutAnimation(const QWidget* context, QWidget* content) {
-    if (auto* navigator = navigatorOf(context))
-        navigator->push(new MainScaffold(content));
-    else
-        content->deleteLater();
-}
-
-void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* screen) {
-    if (auto* navigator = navigatorOf(context))
-        navigator->pushAndRemoveUntil(screen);
-    else
-        screen->deleteLater();
-}
-
-bool isWebOrLandScape(const QWidget* context) { return context && context->window()->width() > 600; }

@@ -1,13 +1,12 @@
-#include "base/my_app.h"
+#include "frame/my_app.h"
 
-#include "base/navigation.h"
+#include "base/overlay.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
-#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
-#include "pages/home/home_screen.h"
-#include "pages/login/login_screen.h"
-#include "pages/onboarding/onboarding_screen.h"
+#include "frame/navigation.h"
+#include "frame/route_table.h"
+#include "frame/system_platform.h"
 #include "pages/onboarding/splash_screen.h"
-#include "socket/mainsocket/main_socket.h"
+#include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QApplication>
@@ -21,20 +20,47 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("VESK"));
     m_store = new AppStore(appStateReducer, AppState{}, this);
+    m_session = new LiveClassSession(*m_store, this);
     m_navigator = new Navigator(this);
     setCentralWidget(m_navigator);
-    setNavigatorKey(m_navigator);
-    showLiveClassScreenOnJoin(*m_store);
+    followSession();
+}
+
+void MyApp::followSession() {
+    // The live class screen opens over the preview that joined.
+    connect(m_session, &LiveClassSession::joinedRoom, this, [](QPointer<QObject> context) {
+        if (auto* preview = qobject_cast<QWidget*>(context.data()))
+            navigate(preview, route::LiveClass{});
+    });
+    // The class is over for this user: its dialogs close, and the home screen replaces every route, so the
+    // live screen and its video page stop instead of running on underneath.
+    connect(m_session, &LiveClassSession::classLeft, this, [this] {
+        for (auto* layer : findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
+            layer->close();
+        const auto& profile = m_store->state().userDataAppState.userData;
+        m_navigator->open(route::Home{profile.id.isEmpty() ? LoginResponseModelResult{} : profile},
+                          RouteMode::ReplaceAll);
+    });
     // When the live class server asks a student who just left a class for a rating, the rating popup
     // opens over whatever is shown by then.
-    connect(&mainsocket::events(), &mainsocket::Events::ratingRequested, this,
-            [](qint64 topicId) { showRatingFeedbackPopup(topicId); });
+    connect(m_session, &LiveClassSession::ratingRequested, this,
+            [this](qint64 topicId) { showRatingFeedbackPopup(m_navigator, topicId); });
+    showSessionErrors(*m_session, this);
+}
+
+void showSessionErrors(LiveClassSession& session, QWidget* window) {
+    QPointer<QWidget> fallback = window;
+    QObject::connect(&session, &LiveClassSession::errorRaised, window,
+                     [fallback](QPointer<QObject> context, const QString& text) {
+                         const auto* screen = qobject_cast<const QWidget*>(context.data());
+                         showToast(screen ? screen : fallback.data(), text, ToastKind::error);
+                     });
 }
 
 QWidget* MyApp::signedInOrLoginScreen() const {
     if (isSignedIn())
-        return new MainScaffold(new HomeScreen(m_profile));
-    return new LoginScreen;
+        return routeScreen(route::Home{m_profile}, m_store);
+    return routeScreen(route::SignIn{}, m_store);
 }
 
 struct ProfileReader {
@@ -61,8 +87,8 @@ void MyApp::start() {
     } else {
         m_firstRoute = new SplashScreen([this]() -> QWidget* {
             if (isSignedIn())
-                return new MainScaffold(new HomeScreen(m_profile));
-            return new OnboardingScreen;
+                return routeScreen(route::Home{m_profile}, m_store);
+            return routeScreen(route::Onboarding{}, m_store);
         });
     }
     m_navigator->push(m_firstRoute);
@@ -97,6 +123,7 @@ QSize initialWindowSize() {
 int runApp(int argc, char** argv, const std::function<void(MyApp&)>& onStarted) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    setPlatform(createSystemPlatform());
     QApplication::setOrganizationName(QStringLiteral("VESK"));
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

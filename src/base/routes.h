@@ -1,0 +1,133 @@
+#pragma once
+
+// Where a screen, card or bar asks to go. They name the destination; the application frame's route table
+// builds the screen for it, so nothing below the frame knows how another feature's screen is made.
+
+#include "apiservices/models/login/login_response_model_result.h"
+#include "data/hardcoded/card_models.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+class QWidget;
+
+namespace route {
+
+// The home dashboard of `profile`.
+struct Home {
+    LoginResponseModelResult profile;
+};
+struct SignIn {};
+struct ForgotPassword {};
+struct Onboarding {};
+struct Calendar {};
+struct MyCourses {
+    VESKCardModel course;
+};
+struct Library {
+    VESKCardModel subject;
+};
+struct LibraryLectures {
+    VESKCardModel topic;
+};
+struct LibrarySoloClasses {
+    VESKCardModel topic;
+};
+struct ChapterDetail {
+    VESKCardModel chapter;
+    QList<VESKCardModel> chapters;
+};
+struct TopicLectures {
+    VESKCardModel topic;
+    QList<VESKCardModel> topics;
+};
+struct SoloClassDetails {
+    LectureCardModel card;
+    bool byTopic = false;
+    QList<LectureCardModel> lectures;
+};
+struct LibraryLectureDetails {
+    LectureCardModel lecture;
+    QList<LectureCardModel> lectures;
+};
+struct SoloClassTopicDetail {
+    VESKCardModel topic;
+};
+struct LiveClassPreview {
+    QString roomId;
+};
+// The joined live class of the application's store.
+struct LiveClass {};
+struct RecordingPlayer {
+    QString classId;
+};
+struct SoloRecordingPlayer {
+    QString soloClassId;
+};
+struct SoloClassRoom {
+    QString soloClassRoomId;
+};
+struct Assignments {};
+struct AssignmentTopic {
+    VESKCardModel topic;
+};
+struct MyUploads {};
+struct RatingAndFeedback {};
+struct RatingFeedbackDetail {
+    VESKCardModel topic;
+};
+struct ExamPortal {};
+struct MainSuggestion {};
+struct StudentSuggestion {};
+// The teacher's upload of a file to a class (`kind`: "live" or "solo"); `onUploaded` runs after an upload.
+struct UploadClassFile {
+    QString classId;
+    QString kind;
+    std::function<void()> onUploaded;
+};
+
+} // namespace route
+
+using Destination =
+    std::variant<route::Home, route::SignIn, route::ForgotPassword, route::Onboarding, route::Calendar,
+                 route::MyCourses, route::Library, route::LibraryLectures, route::LibrarySoloClasses,
+                 route::ChapterDetail, route::TopicLectures, route::SoloClassDetails, route::LibraryLectureDetails,
+                 route::SoloClassTopicDetail, route::LiveClassPreview, route::LiveClass, route::RecordingPlayer,
+                 route::SoloRecordingPlayer, route::SoloClassRoom, route::Assignments, route::AssignmentTopic,
+                 route::MyUploads, route::RatingAndFeedback, route::RatingFeedbackDetail, route::ExamPortal,
+                 route::MainSuggestion, route::StudentSuggestion, route::UploadClassFile>;
+
+// How a destination is shown: over the current route, which going back returns to, as the only route, or
+// as a dialog over the window.
+enum class RouteMode { Push, ReplaceAll, Dialog };
+
+// The frame's ear in the window: what the screens ask for arrives here, and the frame's route table
+// answers it.
+class Router final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void requested(const Destination& destination, RouteMode mode);
+    // A screen built by a factory the frame handed out (the splash's successor), to be the only route.
+    void replaceAllWith(QWidget* screen);
+    void backRequested();
+};
+
+// Asks the router of the window that holds `context` for `destination`. Nothing happens when `context` is
+// in no window with a router (its screen has closed).
+void navigate(const QWidget* context, const Destination& destination, RouteMode mode = RouteMode::Push);
+// Makes `screen`, built by a factory the frame handed out, the only route of the window of `context`;
+// the screen is dropped when there is no such window.
+void replaceAllRoutes(const QWidget* context, QWidget* screen);
+// True while the screen that holds `context` is among the routes of its window, shown or covered by a later
+// one; false once it has been replaced or closed. A context outside any route stack counts as mounted.
+bool isAmongRoutes(const QWidget* context);
+
+// Closes the top route of the window of `context` when there is one below it.
+void goBack(const QWidget* context);
