@@ -3,8 +3,10 @@
 // Where a screen, card or bar asks to go. They name the destination; the application frame's route table
 // builds the screen for it, so nothing below the frame knows how another feature's screen is made.
 
+#include "apiservices/models/library/live_class_room_file.h"
 #include "apiservices/models/login/login_response_model_result.h"
 #include "data/hardcoded/card_models.h"
+#include "pages/teacher/scheduleliveclass/schedule_liveclass_app_state.h"
 
 #include <QList>
 #include <QObject>
@@ -83,6 +85,31 @@ struct RatingFeedbackDetail {
 struct ExamPortal {};
 struct MainSuggestion {};
 struct StudentSuggestion {};
+// The teacher's form of a live class, new or edited; `onScheduled` runs after a save.
+struct ScheduleLiveClassForm {
+    ScheduleLiveClassParams params;
+    std::function<void()> onScheduled;
+};
+// The teacher's form of an assignment: a new one (`isEditScreen` false) or `assignmentId` edited.
+// `serverTopicId` is the id the server gave for `topic` ("" when creating).
+struct AssignmentForm {
+    qint64 assignmentId = 0;
+    bool isEditScreen = false;
+    QString subject;
+    QString topic;
+    QString description;
+    QList<LiveClassRoomFile> previousFiles;
+    std::function<void()> onUpdated;
+    std::function<void()> onCreated;
+    QString serverTopicId;
+};
+// The teacher's form that creates a solo class room.
+struct ScheduleSoloClassForm {};
+// The confirmation of an assignment's deletion; `onDeleted` runs after it.
+struct DeleteAssignment {
+    qint64 assignmentId = 0;
+    std::function<void()> onDeleted;
+};
 // The teacher's upload of a file to a class (`kind`: "live" or "solo"); `onUploaded` runs after an upload.
 struct UploadClassFile {
     QString classId;
@@ -99,7 +126,8 @@ using Destination =
                  route::SoloClassTopicDetail, route::LiveClassPreview, route::LiveClass, route::RecordingPlayer,
                  route::SoloRecordingPlayer, route::SoloClassRoom, route::Assignments, route::AssignmentTopic,
                  route::MyUploads, route::RatingAndFeedback, route::RatingFeedbackDetail, route::ExamPortal,
-                 route::MainSuggestion, route::StudentSuggestion, route::UploadClassFile>;
+                 route::MainSuggestion, route::StudentSuggestion, route::UploadClassFile,
+                 route::ScheduleLiveClassForm, route::AssignmentForm, route::DeleteAssignment, route::ScheduleSoloClassForm>;
 
 // How a destination is shown: over the current route, which going back returns to, as the only route, or
 // as a dialog over the window.

@@ -19,10 +19,14 @@
 #include "pages/student/library/library_lecture_screen.h"
 #include "pages/student/library/library_screen.h"
 #include "pages/student/library/library_soloclass_screen.h"
+#include "pages/teacher/assignment/add_assignment.h"
+#include "pages/teacher/assignment/delete_assignemnt.h"
 #include "pages/teacher/myuploads/my_uploads.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
+#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
+#include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
@@ -86,17 +90,28 @@ QWidget* bareScreen(const Destination& destination, AppStore* store) {
             [](const route::MainSuggestion&) { return MainSuggestionPage::getScreen(); },
             [](const route::StudentSuggestion&) { return StudentSuggestion::getScreen(); },
             [](const route::UploadClassFile& to) { return UploadClassFile::getScreen(to.classId, to.kind, to.onUploaded); },
+            [](const route::ScheduleLiveClassForm& to) { return ScheduleLiveClass::getScreen(to.params, to.onScheduled); },
+            [](const route::AssignmentForm& to) {
+                return AddAssignment::getScreen(to.assignmentId, to.isEditScreen, to.subject, to.topic, to.description,
+                                                to.previousFiles, to.onUpdated, to.onCreated, to.serverTopicId);
+            },
+            [](const route::ScheduleSoloClassForm&) { return ScheduleSoloClass::getScreen(); },
+            [](const route::DeleteAssignment& to) { return DeleteAssignemnt::getScreen(to.assignmentId, to.onDeleted); },
         },
         destination);
 }
 
 // The signed-out screens and the dialogs have no scaffold.
 bool unframed(const Destination& destination) {
-    return std::holds_alternative<route::SignIn>(destination) ||
-           std::holds_alternative<route::ForgotPassword>(destination) ||
-           std::holds_alternative<route::Onboarding>(destination) ||
-           std::holds_alternative<route::StudentSuggestion>(destination) ||
-           std::holds_alternative<route::UploadClassFile>(destination);
+    return std::visit(
+        []<class D>(const D&) {
+            return std::is_same_v<D, route::SignIn> || std::is_same_v<D, route::ForgotPassword> ||
+                   std::is_same_v<D, route::Onboarding> || std::is_same_v<D, route::StudentSuggestion> ||
+                   std::is_same_v<D, route::UploadClassFile> || std::is_same_v<D, route::ScheduleLiveClassForm> ||
+                   std::is_same_v<D, route::AssignmentForm> || std::is_same_v<D, route::DeleteAssignment> ||
+                   std::is_same_v<D, route::ScheduleSoloClassForm>;
+        },
+        destination);
 }
 
 } // namespace

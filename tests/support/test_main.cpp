@@ -1,10 +1,17 @@
-// Test main: an offscreen Qt application whose preferences live in a temporary folder (never the user's)
-// and the in-memory platform services installed before any test runs.
+// Test main: an offscreen Qt application (a core application for the programs without widgets) whose
+// preferences live in a temporary folder (never the user's) and the in-memory platform services installed
+// before any test runs.
 
 #include "config/settings.h"
 #include "support/fake_platform.h"
 
+#ifdef QT_WIDGETS_LIB
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,12 +23,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     // Test programs run in parallel: each keeps its preferences in a folder of its own.
     QTemporaryDir preferences;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
-    QApplication::setOrganizationName(QStringLiteral("VESK"));
-    QApplication::setApplicationName(QStringLiteral("VESK"));
+    TestApplication::setOrganizationName(QStringLiteral("VESK"));
+    TestApplication::setApplicationName(QStringLiteral("VESK"));
     installFakePlatform();
     // No test reaches a server by accident (a developer's simulator on the default port, say): until a
     // test points the client at the test simulator, every address is a closed port.

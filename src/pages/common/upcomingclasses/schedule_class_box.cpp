@@ -1,11 +1,9 @@
 #include "pages/common/upcomingclasses/schedule_class_box.h"
 
 #include "base/routes.h"
-#include "base/overlay.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
 #include "pages/common/upcomingclasses/upcoming_actions.h"
-#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 
@@ -57,8 +55,8 @@ void showScheduleClassForm(QWidget* context, const ScheduleLiveClassParams& para
     if (!store)
         return;
     QPointer<QObject> opener = context;
-    showDialog(context,
-               ScheduleLiveClass::getScreen(params, [store, opener] { getAllUpcomingClass(store, opener); }));
+    navigate(context, route::ScheduleLiveClassForm{params, [store, opener] { getAllUpcomingClass(store, opener); }},
+             RouteMode::Dialog);
 }
 
 // The server's date and time texts in the form's own shapes: "2026-12-15T00:00:00.000Z" becomes

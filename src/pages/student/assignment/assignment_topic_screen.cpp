@@ -1,12 +1,10 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
 
 #include "base/base_screen.h"
+#include "base/routes.h"
 #include "base/layout_form.h"
-#include "base/overlay.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
-#include "pages/teacher/assignment/add_assignment.h"
-#include "pages/teacher/assignment/delete_assignemnt.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
@@ -148,16 +146,18 @@ void AssignmentTopicWidget::rebuild() {
                 if (self)
                     self->reload();
             };
-            showDialog(this, AddAssignment::getScreen(a.id, true, QStringLiteral("PHYSICS"), a.topicName, a.description,
-                                                      a.AssignmentFiles, reloadView, {},
-                                                      m_store->state().selectedtopic.id));
+            navigate(this,
+                     route::AssignmentForm{a.id, true, QStringLiteral("PHYSICS"), a.topicName, a.description,
+                                           a.AssignmentFiles, reloadView, {}, m_store->state().selectedtopic.id},
+                     RouteMode::Dialog);
         });
         connect(card, &TopicAssignmentCard::deleteRequested, this, [this](qint64 id) {
             QPointer<AssignmentTopicWidget> self = this;
-            showDialog(this, DeleteAssignemnt::getScreen(id, [self] {
-                           if (self)
-                               self->reload();
-                       }));
+            navigate(this, route::DeleteAssignment{id, [self] {
+                                                       if (self)
+                                                           self->reload();
+                                                   }},
+                     RouteMode::Dialog);
         });
         m_list->insertWidget(m_list->count() - 1, card);
         m_cards.push_back(card);

@@ -1,10 +1,9 @@
 #include "pages/teacher/myuploads/my_upload.h"
 
 #include "base/base_screen.h"
-#include "base/overlay.h"
+#include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "pages/student/assignment/assignment_widget.h"
-#include "pages/teacher/assignment/add_assignment.h"
 #include "utils/user_details.h"
 
 #include <QPushButton>
@@ -19,7 +18,9 @@ MyUpload::MyUpload(AppStore& appStore, MyUploadWidgetStore& store, QWidget* pare
         auto reload = [app, own] {
             getLatestAssigmentapi(own, getUserToken(app->state().userDataAppState.userData));
         };
-        showDialog(this, AddAssignment::getScreen(0, false, {}, {}, {}, {}, {}, reload));
+        route::AssignmentForm form;
+        form.onCreated = reload;
+        navigate(this, form, RouteMode::Dialog);
     });
 
     store.select(

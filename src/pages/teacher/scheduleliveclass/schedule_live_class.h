@@ -21,28 +21,6 @@ class TextFieldDefault;
 class TextFieldSuffix;
 class TextFieldWithoutSuffix;
 
-// What the popup opens with: empty for a new class, the class's own values when editing one.
-struct ScheduleLiveClassParams {
-    qint64 classroomId = 0;
-    bool isEditScreen = false;
-    QString subject;
-    QString date;      // "yyyy-MM-dd"
-    QString startTime; // "HH:mm"
-    QString endTime;   // "HH:mm"
-    QString chapter;
-    QString topic;
-    QString classLevel;
-    QString courseType;
-    QString lectureNo;
-    QString agenda;
-    QString description;
-    bool isStudentMuted = false;
-    QList<LiveClassRoomFile> previousFiles;
-    // The ids the server gave for `chapter` and `topic` ("" when unknown).
-    QString chapterId;
-    QString topicId;
-};
-
 // The popup with which a teacher schedules a live class ("Schedule Class") or edits a scheduled one
 // ("Update Class"): subject, date and times, class level, chapter, topic and course type (the last three
 // hidden for "GENERAL"), the next lecture number, agenda, description, newly picked PDF files and, when

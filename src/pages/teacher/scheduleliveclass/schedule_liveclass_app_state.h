@@ -12,6 +12,28 @@
 #include <optional>
 #include <variant>
 
+// What the popup opens with: empty for a new class, the class's own values when editing one.
+struct ScheduleLiveClassParams {
+    qint64 classroomId = 0;
+    bool isEditScreen = false;
+    QString subject;
+    QString date;      // "yyyy-MM-dd"
+    QString startTime; // "HH:mm"
+    QString endTime;   // "HH:mm"
+    QString chapter;
+    QString topic;
+    QString classLevel;
+    QString courseType;
+    QString lectureNo;
+    QString agenda;
+    QString description;
+    bool isStudentMuted = false;
+    QList<LiveClassRoomFile> previousFiles;
+    // The ids the server gave for `chapter` and `topic` ("" when unknown).
+    QString chapterId;
+    QString topicId;
+};
+
 // What the schedule-live-class popup holds: the chosen subject, date, times, chapter, topic, class level
 // and course type, the lecture number, agenda and description, each with the error shown under its input;
 // the topics fetched for the chosen chapter, the stored files still kept (edit) with the ids of those

@@ -1,11 +1,11 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 
 #include "base/base_screen.h"
+#include "base/routes.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/topic_descriptions.h"
-#include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "utils/filebox/file_box_component.h"
 #include "utils/user_details.h"
 
@@ -207,7 +207,7 @@ SoloclassTopicDetailScreen::SoloclassTopicDetailScreen(AppStore& appStore, Soloc
     setAccessibleName(QStringLiteral("Solo Recording"));
     m_topics = new SoloclassroomTopicsWidgets(appStore, store);
     connect(m_topics, &SoloclassroomTopicsWidgets::soloRecordRequested, this,
-            [this] { openScheduleSoloClass(this); });
+            [this] { navigate(this, route::ScheduleSoloClassForm{}, RouteMode::Dialog); });
     m_description = new SoloclassroomDescriptionWidgets(appStore, store);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("soloclassTopicDetailContent"));
