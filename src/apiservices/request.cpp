@@ -109,9 +109,14 @@ QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest
 
 namespace {
 
-QPointer<QNetworkAccessManager>& sharedManager() {
-    static QPointer<QNetworkAccessManager> manager;
-    return manager;
+// The manager is a child of the application object, which owns it.
+constexpr auto managerName = "veskNetwork";
+
+QNetworkAccessManager* sharedManager() {
+    const QObject* application = QCoreApplication::instance();
+    return application ? application->findChild<QNetworkAccessManager*>(QLatin1String(managerName),
+                                                                         Qt::FindDirectChildrenOnly)
+                       : nullptr;
 }
 
 bool& networkClosed() {
@@ -125,7 +130,7 @@ bool& networkClosed() {
 void closeSharedNetwork() {
     networkClosed() = true;
     abortOutstandingRequests();
-    delete sharedManager().data();
+    delete sharedManager();
 }
 
 } // namespace
@@ -133,9 +138,12 @@ void closeSharedNetwork() {
 QNetworkAccessManager* sharedNetworkAccessManager() {
     if (networkClosed())
         throw ApiError(ApiError::Kind::NoAnswer, "the application is closing");
-    QPointer<QNetworkAccessManager>& manager = sharedManager();
+    QNetworkAccessManager* manager = sharedManager();
     if (!manager) {
+        if (!QCoreApplication::instance())
+            throw ApiError(ApiError::Kind::NoAnswer, "there is no application object");
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setObjectName(QLatin1String(managerName));
         qAddPostRoutine(closeSharedNetwork);
     }
     return manager;

@@ -14,6 +14,7 @@
 #include "pages/teacher/assignment/add_assignment.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "store/app_state.h"
+#include "frame/navigation.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
@@ -36,6 +37,8 @@ class AssignmentViewsTest : public SignedInWindowTest {
 protected:
     AssignmentTopicWidget* openTopic(const QString& id, const QString& name) {
         QWidget* screen = AssignmentTopicScreen::getScreen(*store, VESKCardModel{id, name, {}, {}});
+        // The window's navigator opens the edit and delete dialogs the cards ask for, as in the application.
+        new Navigator(window.get());
         screen->setParent(window.get());
         screen->resize(window->size());
         screen->show();

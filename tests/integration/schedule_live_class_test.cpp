@@ -19,6 +19,7 @@
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "pages/teacher/scheduleliveclass/schedule_pickers.h"
 #include "store/app_state.h"
+#include "frame/navigation.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
@@ -417,6 +418,8 @@ TEST_F(ScheduleLiveClassTest, ChoosingAChapterOffersItsTopicsOrTheBuiltInOnes) {
 }
 
 TEST_F(ScheduleLiveClassTest, TeacherSchedulesThroughTheFormAndEditsTheClass) {
+    // The window's navigator opens the form the panel asks for, as in the application.
+    new Navigator(window.get());
     auto* panel = new UpcomingClassesScreen(*store, window.get());
     panel->resize(420, 860);
     panel->show();

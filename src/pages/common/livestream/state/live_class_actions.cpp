@@ -122,19 +122,19 @@ void defaultPeers(AppStore& store) {
 
 namespace {
 
-// The one running countdown: a token object whose lifetime is the countdown's. Deleting it cancels the
-// pending tick, since the clock does not call back into a gone context.
-QPointer<QObject>& countdown() {
-    static QPointer<QObject> token;
-    return token;
+// The store's one running countdown: a token object among the store's children whose lifetime is the
+// countdown's. Deleting it cancels the pending tick, since the clock does not call back into a gone context;
+// it goes with the store.
+constexpr auto countdownName = "pollCountdown";
+
+QObject* countdownOf(AppStore& store) {
+    return store.findChild<QObject*>(QLatin1String(countdownName), Qt::FindDirectChildrenOnly);
 }
 
 void scheduleTick(QPointer<AppStore> store, QObject* token) {
     platform().singleShot(1000, token, [store, token] {
-        if (!store) {
-            token->deleteLater();
+        if (!store)
             return;
-        }
         if (store->state().pollTimerAppState.timer < 1) {
             token->deleteLater();
             cleanState(*store);
@@ -149,10 +149,10 @@ void scheduleTick(QPointer<AppStore> store, QObject* token) {
 } // namespace
 
 void setTimerValue(AppStore& store, qint64 seconds) {
-    delete countdown().data();
+    delete countdownOf(store);
     store.dispatch(polltimer::UpdateTimer{seconds});
-    auto* token = new QObject;
-    countdown() = token;
+    auto* token = new QObject(&store);
+    token->setObjectName(QLatin1String(countdownName));
     scheduleTick(&store, token);
     store.dispatch(polltimer::UpdateIsTimerIntialised{true});
 }
