@@ -3,7 +3,9 @@
 #include <QStackedWidget>
 
 namespace {
-Router* routerOf(const QWidget* context) { return context ? context->window()->findChild<Router*>() : nullptr; }
+Router* routerOf(const QWidget* context) {
+    return context ? context->window()->findChild<Router*>() : nullptr;
+}
 } // namespace
 
 void navigate(const QWidget* context, const Destination& destination, RouteMode mode) {

@@ -122,12 +122,13 @@ struct UploadClassFile {
 using Destination =
     std::variant<route::Home, route::SignIn, route::ForgotPassword, route::Onboarding, route::Calendar,
                  route::MyCourses, route::Library, route::LibraryLectures, route::LibrarySoloClasses,
-                 route::ChapterDetail, route::TopicLectures, route::SoloClassDetails, route::LibraryLectureDetails,
-                 route::SoloClassTopicDetail, route::LiveClassPreview, route::LiveClass, route::RecordingPlayer,
-                 route::SoloRecordingPlayer, route::SoloClassRoom, route::Assignments, route::AssignmentTopic,
-                 route::MyUploads, route::RatingAndFeedback, route::RatingFeedbackDetail, route::ExamPortal,
-                 route::MainSuggestion, route::StudentSuggestion, route::UploadClassFile,
-                 route::ScheduleLiveClassForm, route::AssignmentForm, route::DeleteAssignment, route::ScheduleSoloClassForm>;
+                 route::ChapterDetail, route::TopicLectures, route::SoloClassDetails,
+                 route::LibraryLectureDetails, route::SoloClassTopicDetail, route::LiveClassPreview,
+                 route::LiveClass, route::RecordingPlayer, route::SoloRecordingPlayer, route::SoloClassRoom,
+                 route::Assignments, route::AssignmentTopic, route::MyUploads, route::RatingAndFeedback,
+                 route::RatingFeedbackDetail, route::ExamPortal, route::MainSuggestion,
+                 route::StudentSuggestion, route::UploadClassFile, route::ScheduleLiveClassForm,
+                 route::AssignmentForm, route::DeleteAssignment, route::ScheduleSoloClassForm>;
 
 // How a destination is shown: over the current route, which going back returns to, as the only route, or
 // as a dialog over the window.

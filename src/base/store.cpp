@@ -10,7 +10,8 @@ void StoreBase::scheduleNotification() {
         this,
         [this] {
             m_notificationPending = false;
-            emit changed();
+            if (takeChange())
+                emit changed();
         },
         Qt::QueuedConnection);
 }

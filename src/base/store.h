@@ -17,39 +17,40 @@ public:
     using QObject::QObject;
 
 signals:
-    // Emitted once after one or more state changes, from the event loop, on the store's thread.
+    // Emitted once after one or more dispatches that changed the state, from the event loop, on the store's
+    // thread.
     void changed();
 
 protected:
     void scheduleNotification();
+    // True when the state differs from the one the last notification announced, which it then becomes.
+    virtual bool takeChange() = 0;
 
 private:
     bool m_notificationPending = false;
 };
 
 // A store holds one immutable state record. Plain actions run through the reducer at once, so state()
-// is the new state when dispatch returns; an asynchronous action (a callable taking the store) is run with
-// the store and not awaited.
+// is the new state when dispatch returns; the state moves through the reducer, so an append does not copy
+// the list it appends to. An asynchronous action (a callable taking the store) is run with the store and not
+// awaited.
 template <class State, class Action>
 class Store final : public StoreBase {
 public:
     using StateType = State;
     using ActionType = Action;
-    using Reducer = State (*)(const State&, const Action&);
+    using Reducer = State (*)(State, const Action&);
     using AsyncAction = std::function<void(Store&)>;
 
     Store(Reducer reducer, State initial, QObject* parent = nullptr)
-        : StoreBase(parent), m_reducer(reducer), m_state(std::move(initial)) {}
+        : StoreBase(parent), m_reducer(reducer), m_state(initial), m_announced(std::move(initial)) {}
 
     const State& state() const { return m_state; }
 
     template <class A>
         requires carriesAction<Action, A>
     void dispatch(A&& action) {
-        State next = m_reducer(m_state, liftAction<Action>(std::forward<A>(action)));
-        if (next == m_state)
-            return;
-        m_state = std::move(next);
+        m_state = m_reducer(std::move(m_state), liftAction<Action>(std::forward<A>(action)));
         scheduleNotification();
     }
 
@@ -72,8 +73,17 @@ public:
     }
 
 private:
+    bool takeChange() override {
+        if (m_state == m_announced)
+            return false;
+        m_announced = m_state;
+        return true;
+    }
+
     Reducer m_reducer;
     State m_state;
+    // The state as the last notification announced it.
+    State m_announced;
 };
 
 // Each state record names its store's action type through this trait, specialised beside the record.

@@ -1,5 +1,6 @@
 #include "frame/my_app.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "frame/navigation.h"
@@ -10,7 +11,6 @@
 #include "utils/user_details.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -70,7 +70,7 @@ struct ProfileReader {
         try {
             profile = co_await getUserData();
         } catch (const JsonReadError& e) {
-            qDebug() << "Stored profile is unreadable:" << e.what();
+            qCDebug(lcSession) << "Stored profile is unreadable:" << e.what();
         }
         if (app && profile)
             app->onProfileRead(*profile);

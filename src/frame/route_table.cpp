@@ -23,9 +23,9 @@
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "pages/teacher/myuploads/my_uploads.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_screens.h"
+#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
-#include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
@@ -44,12 +44,16 @@ QWidget* bareScreen(const Destination& destination, AppStore* store) {
             [](const route::SignIn&) -> QWidget* { return new LoginScreen; },
             [](const route::ForgotPassword&) -> QWidget* { return new ForgotPasswordScreen; },
             [](const route::Onboarding&) -> QWidget* { return new OnboardingScreen; },
-            [&](const route::Calendar&) { return withStore([](AppStore& s) { return new CalendarScreen(s); }); },
+            [&](const route::Calendar&) {
+                return withStore([](AppStore& s) { return new CalendarScreen(s); });
+            },
             [](const route::MyCourses& to) { return MyCoursesScreen::getScreen(to.course); },
             [](const route::Library& to) { return LibraryScreen::getScreen(to.subject); },
             [](const route::LibraryLectures& to) { return LibraryLectureScreen::getScreen(to.topic); },
             [](const route::LibrarySoloClasses& to) { return LibrarySoloclassScreen::getScreen(to.topic); },
-            [](const route::ChapterDetail& to) { return ChapterDetailScreen::getScreen(to.chapter, to.chapters); },
+            [](const route::ChapterDetail& to) {
+                return ChapterDetailScreen::getScreen(to.chapter, to.chapters);
+            },
             [](const route::TopicLectures& to) { return TopicLectureScreen::getScreen(to.topic, to.topics); },
             [](const route::SoloClassDetails& to) {
                 return SoloClassDetailsScreen::getScreen(to.card, to.byTopic, to.lectures);
@@ -60,7 +64,8 @@ QWidget* bareScreen(const Destination& destination, AppStore* store) {
                 });
             },
             [&](const route::SoloClassTopicDetail& to) {
-                return withStore([&](AppStore& s) { return SoloclassTopicDetailScreen::getScreen(s, to.topic); });
+                return withStore(
+                    [&](AppStore& s) { return SoloclassTopicDetailScreen::getScreen(s, to.topic); });
             },
             [&](const route::LiveClassPreview& to) {
                 return withStore([&](AppStore& s) { return new LiveClassPreviewScreen(s, to.roomId); });
@@ -69,10 +74,12 @@ QWidget* bareScreen(const Destination& destination, AppStore* store) {
                 return withStore([](AppStore& s) { return new LiveClassDesktopScreen(s); });
             },
             [&](const route::RecordingPlayer& to) {
-                return withStore([&](AppStore& s) { return new RecordingPlayerDesktopScreen(s, to.classId); });
+                return withStore(
+                    [&](AppStore& s) { return new RecordingPlayerDesktopScreen(s, to.classId); });
             },
             [&](const route::SoloRecordingPlayer& to) {
-                return withStore([&](AppStore& s) { return new SoloRecordingDesktopPlayerScreen(s, to.soloClassId); });
+                return withStore(
+                    [&](AppStore& s) { return new SoloRecordingDesktopPlayerScreen(s, to.soloClassId); });
             },
             [&](const route::SoloClassRoom& to) {
                 return withStore([&](AppStore& s) { return new Soloclassroomscreen(s, to.soloClassRoomId); });
@@ -89,14 +96,21 @@ QWidget* bareScreen(const Destination& destination, AppStore* store) {
             [](const route::ExamPortal&) { return ExamPortalPlayer::getScreen(); },
             [](const route::MainSuggestion&) { return MainSuggestionPage::getScreen(); },
             [](const route::StudentSuggestion&) { return StudentSuggestion::getScreen(); },
-            [](const route::UploadClassFile& to) { return UploadClassFile::getScreen(to.classId, to.kind, to.onUploaded); },
-            [](const route::ScheduleLiveClassForm& to) { return ScheduleLiveClass::getScreen(to.params, to.onScheduled); },
+            [](const route::UploadClassFile& to) {
+                return UploadClassFile::getScreen(to.classId, to.kind, to.onUploaded);
+            },
+            [](const route::ScheduleLiveClassForm& to) {
+                return ScheduleLiveClass::getScreen(to.params, to.onScheduled);
+            },
             [](const route::AssignmentForm& to) {
-                return AddAssignment::getScreen(to.assignmentId, to.isEditScreen, to.subject, to.topic, to.description,
-                                                to.previousFiles, to.onUpdated, to.onCreated, to.serverTopicId);
+                return AddAssignment::getScreen(to.assignmentId, to.isEditScreen, to.subject, to.topic,
+                                                to.description, to.previousFiles, to.onUpdated, to.onCreated,
+                                                to.serverTopicId);
             },
             [](const route::ScheduleSoloClassForm&) { return ScheduleSoloClass::getScreen(); },
-            [](const route::DeleteAssignment& to) { return DeleteAssignemnt::getScreen(to.assignmentId, to.onDeleted); },
+            [](const route::DeleteAssignment& to) {
+                return DeleteAssignemnt::getScreen(to.assignmentId, to.onDeleted);
+            },
         },
         destination);
 }
@@ -107,7 +121,8 @@ bool unframed(const Destination& destination) {
         []<class D>(const D&) {
             return std::is_same_v<D, route::SignIn> || std::is_same_v<D, route::ForgotPassword> ||
                    std::is_same_v<D, route::Onboarding> || std::is_same_v<D, route::StudentSuggestion> ||
-                   std::is_same_v<D, route::UploadClassFile> || std::is_same_v<D, route::ScheduleLiveClassForm> ||
+                   std::is_same_v<D, route::UploadClassFile> ||
+                   std::is_same_v<D, route::ScheduleLiveClassForm> ||
                    std::is_same_v<D, route::AssignmentForm> || std::is_same_v<D, route::DeleteAssignment> ||
                    std::is_same_v<D, route::ScheduleSoloClassForm>;
         },

@@ -1,56 +1,63 @@
 #include "store/app_state.h"
 
-AppState appStateReducer(const AppState& state, const AppAction& action) {
-    AppState next = state;
-    std::visit(Overload{
-                   [&](const user::UserAction& a) {
-                       next.userDataAppState = user::userDataStateReducer(state.userDataAppState, a);
-                   },
-                   [&](const login::LoginAction& a) {
-                       next.loginState = login::loginStateReducer(state.loginState, a);
-                   },
-                   [&](const upcoming::UpcomingWidgetAction& a) {
-                       next.upcomingWidgetAppState =
-                           upcoming::upcomingWidgetStateReducer(state.upcomingWidgetAppState, a);
-                   },
-                   [&](const chat::ChatAction& a) {
-                       next.chatWidgetAppState = chat::chatMessageStateReducer(state.chatWidgetAppState, a);
-                   },
-                   [&](const peers::PeersWidgetAction& a) {
-                       next.peersWidgetAppState = peers::peersMessageStateReducer(state.peersWidgetAppState, a);
-                   },
-                   [&](const uploadliveclassfile::UploadLiveclassFileAction& a) {
-                       next.uploadLiveclassFileAppState = uploadliveclassfile::uploadLiveclassFileStateReducer(
-                           state.uploadLiveclassFileAppState, a);
-                   },
-                   [&](const navbar::NavbarAction& a) {
-                       next.navbarAppState = navbar::navbarStateReducer(state.navbarAppState, a);
-                   },
-                   [&](const tpstream::TPStreamAction& a) {
-                       next.tpStreamAppState = tpstream::tpStreamStateReducer(state.tpStreamAppState, a);
-                   },
-                   [&](const previewdata::PreviewDataAction& a) {
-                       next.previewDataAppState = previewdata::previewDataStateReducer(state.previewDataAppState, a);
-                   },
-                   [&](const recordingplayer::RecordingPlayerAction& a) {
-                       next.recordingPlayerAppState =
-                           recordingplayer::recordingPlayerReducer(state.recordingPlayerAppState, a);
-                   },
-                   [&](const polltimer::PollTimerAction& a) {
-                       next.pollTimerAppState = polltimer::pollTimerStateReducer(state.pollTimerAppState, a);
-                   },
-                   [&](const examportal::ExamPortalAction& a) {
-                       next.examPortalAppState = examportal::examPortalStateReducer(state.examPortalAppState, a);
-                   },
-                   [&](const soloclassdetail::SoloClassDetailDataAction& a) {
-                       next.soloClassDetailDataAppState =
-                           soloclassdetail::soloClassDetailDataReducer(state.soloClassDetailDataAppState, a);
-                   },
-               },
-               action);
-    return next;
+AppState appStateReducer(AppState state, const AppAction& action) {
+    std::visit(
+        Overload{
+            [&](const user::UserAction& a) {
+                state.userDataAppState = user::userDataStateReducer(std::move(state.userDataAppState), a);
+            },
+            [&](const login::LoginAction& a) {
+                state.loginState = login::loginStateReducer(std::move(state.loginState), a);
+            },
+            [&](const upcoming::UpcomingWidgetAction& a) {
+                state.upcomingWidgetAppState =
+                    upcoming::upcomingWidgetStateReducer(std::move(state.upcomingWidgetAppState), a);
+            },
+            [&](const chat::ChatAction& a) {
+                state.chatWidgetAppState =
+                    chat::chatMessageStateReducer(std::move(state.chatWidgetAppState), a);
+            },
+            [&](const peers::PeersWidgetAction& a) {
+                state.peersWidgetAppState =
+                    peers::peersMessageStateReducer(std::move(state.peersWidgetAppState), a);
+            },
+            [&](const uploadliveclassfile::UploadLiveclassFileAction& a) {
+                state.uploadLiveclassFileAppState = uploadliveclassfile::uploadLiveclassFileStateReducer(
+                    std::move(state.uploadLiveclassFileAppState), a);
+            },
+            [&](const navbar::NavbarAction& a) {
+                state.navbarAppState = navbar::navbarStateReducer(std::move(state.navbarAppState), a);
+            },
+            [&](const tpstream::TPStreamAction& a) {
+                state.tpStreamAppState = tpstream::tpStreamStateReducer(std::move(state.tpStreamAppState), a);
+            },
+            [&](const previewdata::PreviewDataAction& a) {
+                state.previewDataAppState =
+                    previewdata::previewDataStateReducer(std::move(state.previewDataAppState), a);
+            },
+            [&](const recordingplayer::RecordingPlayerAction& a) {
+                state.recordingPlayerAppState =
+                    recordingplayer::recordingPlayerReducer(std::move(state.recordingPlayerAppState), a);
+            },
+            [&](const polltimer::PollTimerAction& a) {
+                state.pollTimerAppState =
+                    polltimer::pollTimerStateReducer(std::move(state.pollTimerAppState), a);
+            },
+            [&](const examportal::ExamPortalAction& a) {
+                state.examPortalAppState =
+                    examportal::examPortalStateReducer(std::move(state.examPortalAppState), a);
+            },
+            [&](const soloclassdetail::SoloClassDetailDataAction& a) {
+                state.soloClassDetailDataAppState = soloclassdetail::soloClassDetailDataReducer(
+                    std::move(state.soloClassDetailDataAppState), a);
+            },
+        },
+        action);
+    return state;
 }
 
 AppStore* appStore(const QObject* context) { return findStore<AppState>(context); }
 
-void setNavbardefaultbutton(AppStore& store) { store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")}); }
+void setNavbardefaultbutton(AppStore& store) {
+    store.dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")});
+}

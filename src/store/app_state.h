@@ -58,7 +58,7 @@ using AppAction =
                  soloclassdetail::SoloClassDetailDataAction>;
 
 // Hands each action to the reducer of the feature it belongs to; every other sub-state is kept as it is.
-AppState appStateReducer(const AppState& state, const AppAction& action);
+AppState appStateReducer(AppState state, const AppAction& action);
 
 template <>
 struct ActionOf<AppState> {

@@ -24,6 +24,6 @@ struct UpdateUserData {
 
 using UserAction = std::variant<UpdateUserData>;
 
-UserDataAppState userDataStateReducer(const UserDataAppState& state, const UserAction& action);
+UserDataAppState userDataStateReducer(UserDataAppState state, const UserAction& action);
 
 } // namespace user

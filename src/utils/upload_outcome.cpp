@@ -1,16 +1,15 @@
 #include "utils/upload_outcome.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "utils/toast.h"
-
-#include <QDebug>
 
 QCoro::Task<UploadResult> sendUploadForm(MultipartForm form, QString authorization, QString logName) {
     UploadResult result;
     try {
         result = co_await sendMultipart(std::move(form), authorization);
     } catch (const std::exception& e) {
-        qDebug() << (logName + QStringLiteral(" failed:")).toUtf8().constData() << e.what();
+        qCDebug(lcAssignment) << (logName + QStringLiteral(" failed:")).toUtf8().constData() << e.what();
         result = UploadResult{};
     }
     co_return result;
@@ -31,7 +30,8 @@ void reportUploadFailure(const UploadResult& result, const QPointer<QWidget>& po
         showToast(window, result.message, ToastKind::error);
         break;
     case UploadResult::Outcome::NotSent:
-        qDebug() << (texts.logName + QStringLiteral(" not sent:")).toUtf8().constData() << result.message;
+        qCDebug(lcAssignment) << (texts.logName + QStringLiteral(" not sent:")).toUtf8().constData()
+                              << result.message;
         showToast(window, texts.notSent, ToastKind::error);
         break;
     }

@@ -25,7 +25,7 @@ struct Increment {
     qint64 by = 1;
 };
 using CounterAction = std::variant<Increment>;
-CounterState counterReducer(const CounterState& state, const CounterAction& action) {
+CounterState counterReducer(CounterState state, const CounterAction& action) {
     return CounterState{state.count + std::get<Increment>(action).by};
 }
 

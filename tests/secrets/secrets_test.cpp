@@ -263,7 +263,7 @@ TEST_F(SecretsTest, NoSecretReachesTheOutputOrTheStoredPreferences) {
     capture.reset();
 
     // The capture holds what it should: our own debug lines and the toolkit's categories.
-    EXPECT_TRUE(output.contains("default: Connected to socket")) << "our own debug messages are captured";
+    EXPECT_TRUE(output.contains("vesk.liveclass: Connected to socket")) << "our own debug messages are captured";
     EXPECT_TRUE(output.contains("\nqt.")) << "the toolkit's categories are on";
     EXPECT_FALSE(preferences.isEmpty()) << "the signed-in profile is stored";
 

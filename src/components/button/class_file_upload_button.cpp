@@ -14,8 +14,9 @@ ClassFileUploadButton::ClassFileUploadButton(QString kind, std::function<void()>
     setAccessibleName(toolTip());
     setCursor(Qt::PointingHandCursor);
     setEnabled(false);
-    connect(this, &QToolButton::clicked, this,
-            [this] { navigate(this, route::UploadClassFile{m_classId, m_kind, m_onUploaded}, RouteMode::Dialog); });
+    connect(this, &QToolButton::clicked, this, [this] {
+        navigate(this, route::UploadClassFile{m_classId, m_kind, m_onUploaded}, RouteMode::Dialog);
+    });
 }
 
 void ClassFileUploadButton::setClassId(const QString& classId) {

@@ -1,5 +1,6 @@
 #include "components/navbar/navbar.h"
 
+#include "base/logging.h"
 #include "components/logo.h"
 #include "components/navbar/nav_icon.h"
 #include "components/navbar/user_avatar.h"
@@ -7,7 +8,6 @@
 #include "store/app_state.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -163,7 +163,7 @@ QCoro::Task<> readStoredProfile(QPointer<Navbar> bar) {
     try {
         profile = co_await getUserData();
     } catch (const std::exception& e) {
-        qDebug() << "Stored profile is unreadable:" << e.what();
+        qCDebug(lcSession) << "Stored profile is unreadable:" << e.what();
         co_return;
     }
     if (bar)

@@ -25,6 +25,6 @@ struct UpdateSelectedButton {
 
 using NavbarAction = std::variant<UpdateSelectedButton>;
 
-NavbarAppState navbarStateReducer(const NavbarAppState& state, const NavbarAction& action);
+NavbarAppState navbarStateReducer(NavbarAppState state, const NavbarAction& action);
 
 } // namespace navbar

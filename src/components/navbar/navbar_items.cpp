@@ -1,5 +1,6 @@
 #include "components/navbar/navbar_items.h"
 
+#include "base/logging.h"
 #include "base/platform_services.h"
 #include "base/routes.h"
 #include "config/settings.h"
@@ -9,7 +10,6 @@
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QUrl>
 
 namespace navbar {
@@ -132,7 +132,7 @@ QCoro::Task<> handleLogout(QPointer<QWidget> context) {
     try {
         co_await logoutData();
     } catch (const std::exception& e) {
-        qDebug() << "Removing the stored profile failed:" << e.what();
+        qCDebug(lcSession) << "Removing the stored profile failed:" << e.what();
         removed = false;
     }
     if (!window)

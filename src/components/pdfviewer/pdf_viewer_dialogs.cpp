@@ -1,11 +1,11 @@
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/pdfviewer/document_url.h"
 #include "components/pdfviewer/pdf_viewer_from_url_point.h"
 #include "components/webview/webview_progress_indicator.h"
 
-#include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,7 +79,8 @@ QCoro::Task<> PdfViewerDialog::requestDocumentAddress(QPointer<PdfViewerDialog> 
     const std::optional<QString> address = co_await std::move(fetch);
     if (!dialog) {
         if (address)
-            qDebug().noquote() << QStringLiteral("A document address arrived after its viewer closed; dropped");
+            qCDebug(lcDocuments).noquote()
+                << QStringLiteral("A document address arrived after its viewer closed; dropped");
         co_return;
     }
     if (address)

@@ -1,9 +1,9 @@
 #include "components/webview/webview_engine.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/webview/webview_plugin.h"
 
-#include <QDebug>
 #include <QPluginLoader>
 #include <QStandardPaths>
 
@@ -19,7 +19,7 @@ public:
 
     void closeDialog(const QWidget* inside) override { closeOverlay(inside); }
 
-    void debugLog(const QString& line) override { qDebug().noquote() << line; }
+    void debugLog(const QString& line) override { qCDebug(lcWebview).noquote() << line; }
 };
 
 WebviewPlugin*& loadedPlugin() {

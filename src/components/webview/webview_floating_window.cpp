@@ -1,10 +1,10 @@
 #include "components/webview/webview_floating_window.h"
 
+#include "base/logging.h"
 #include "components/webview/webview_engine.h"
 #include "components/webview/webview_plugin.h"
 #include "components/webview/webview_progress_indicator.h"
 
-#include <QDebug>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -28,7 +28,7 @@ void WebviewFloatingWindow::initialise() {
     WebviewPlugin* plugin = webviewPlugin(&error);
     WebviewContent* view = plugin ? plugin->createView(WebviewOptions{}, this, &error) : nullptr;
     if (!view) {
-        qDebug().noquote() << QStringLiteral("Error initializing WebView: ") + error;
+        qCDebug(lcWebview).noquote() << QStringLiteral("Error initializing WebView: ") + error;
         return;
     }
     m_view = view;

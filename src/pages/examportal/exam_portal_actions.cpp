@@ -2,10 +2,10 @@
 
 #include "apiservices/models/examportal/exam_portal_response_model.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "config/settings.h"
 #include "utils/toast.h"
 
-#include <QDebug>
 
 namespace {
 QString queryValue(const QString& value) {
@@ -38,7 +38,7 @@ QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> co
         co_return true;
     } catch (const std::exception& e) {
         // The reason only: neither the session token nor a portal token is in it.
-        qDebug() << "Exam portal token failed:" << e.what();
+        qCDebug(lcExamPortal) << "Exam portal token failed:" << e.what();
     }
     if (context)
         showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);

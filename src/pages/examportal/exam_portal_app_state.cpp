@@ -4,15 +4,14 @@
 
 namespace examportal {
 
-ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const ExamPortalAction& action) {
-    ExamPortalAppState next = state;
+ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const ExamPortalAction& action) {
     std::visit(Overload{
-                   [&](const UpdateToken& a) { next.token = a.value; },
-                   [&](const UpdateName& a) { next.name = a.value; },
-                   [&](const UpdateContact& a) { next.contact = a.value; },
+                   [&](const UpdateToken& a) { state.token = a.value; },
+                   [&](const UpdateName& a) { state.name = a.value; },
+                   [&](const UpdateContact& a) { state.contact = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace examportal

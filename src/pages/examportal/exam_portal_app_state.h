@@ -36,6 +36,6 @@ struct UpdateContact {
 
 using ExamPortalAction = std::variant<UpdateToken, UpdateName, UpdateContact>;
 
-ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const ExamPortalAction& action);
+ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const ExamPortalAction& action);
 
 } // namespace examportal

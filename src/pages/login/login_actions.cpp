@@ -2,6 +2,7 @@
 
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/routes.h"
 #include "base/platform_services.h"
 #include "config/settings.h"
@@ -9,7 +10,6 @@
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -63,7 +63,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
             if (!store)
                 co_return;
             if (!stored) {
-                qDebug() << "Login failed: the profile could not be stored";
+                qCDebug(lcSession) << "Login failed: the profile could not be stored";
                 store->dispatch(login::UpdateIsLoading{false});
                 showToast(context, errorLoggingIn, ToastKind::error);
                 co_return;
@@ -80,7 +80,7 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
         }
         store->dispatch(login::UpdateIsLoading{false});
     } catch (const std::exception& e) {
-        qDebug() << "Login failed:" << e.what();
+        qCDebug(lcSession) << "Login failed:" << e.what();
         if (store)
             store->dispatch(login::UpdateIsLoading{false});
         if (isAmongRoutes(context))
@@ -124,7 +124,7 @@ QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
         }
         store->dispatch(login::UpdateIsForgotPasswordLoading{false});
     } catch (const std::exception& e) {
-        qDebug() << "Password recovery failed:" << e.what();
+        qCDebug(lcSession) << "Password recovery failed:" << e.what();
         if (store)
             store->dispatch(login::UpdateIsForgotPasswordLoading{false});
         if (isAmongRoutes(context))

@@ -4,18 +4,17 @@
 
 namespace login {
 
-LoginAppState loginStateReducer(const LoginAppState& state, const LoginAction& action) {
-    LoginAppState next = state;
+LoginAppState loginStateReducer(LoginAppState state, const LoginAction& action) {
     std::visit(Overload{
-                   [&](const UpdateEmailId& a) { next.emailId = a.value; },
-                   [&](const UpdatePassword& a) { next.password = a.value; },
-                   [&](const UpdatePasswordVisibleStatus& a) { next.isPasswordVisible = a.value; },
-                   [&](const UpdateIsLoading& a) { next.isLoading = a.value; },
-                   [&](const UpdateForgotPassword& a) { next.forgotPasswordEmailId = a.value; },
-                   [&](const UpdateIsForgotPasswordLoading& a) { next.isForgotPasswordLoading = a.value; },
+                   [&](const UpdateEmailId& a) { state.emailId = a.value; },
+                   [&](const UpdatePassword& a) { state.password = a.value; },
+                   [&](const UpdatePasswordVisibleStatus& a) { state.isPasswordVisible = a.value; },
+                   [&](const UpdateIsLoading& a) { state.isLoading = a.value; },
+                   [&](const UpdateForgotPassword& a) { state.forgotPasswordEmailId = a.value; },
+                   [&](const UpdateIsForgotPasswordLoading& a) { state.isForgotPasswordLoading = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace login

@@ -52,6 +52,6 @@ struct UpdateIsForgotPasswordLoading {
 using LoginAction = std::variant<UpdateEmailId, UpdatePassword, UpdatePasswordVisibleStatus, UpdateIsLoading,
                                  UpdateForgotPassword, UpdateIsForgotPasswordLoading>;
 
-LoginAppState loginStateReducer(const LoginAppState& state, const LoginAction& action);
+LoginAppState loginStateReducer(LoginAppState state, const LoginAction& action);
 
 } // namespace login

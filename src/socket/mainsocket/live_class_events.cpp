@@ -43,36 +43,20 @@ bool saysSuccess(const Json& ack) {
     return member(ack, "success") == Json(true);
 }
 
-void updatePeers(AppStore& store, const QList<PeersDataModel>& peers) {
-    store.dispatch(peers::UpdateAllPeers{peers});
-    store.dispatch(peers::UpdateFilteredPeers{peers});
-}
-
 } // namespace
 
 void socketNewPeerJoinedHandler(AppStore& store, const Json& payload) {
     const auto peer = readRecord<PeersDataModel>(member(payload, "peer"));
     if (!peer)
         return;
-    auto all = store.state().peersWidgetAppState.allPeers;
-    for (const auto& present : all) {
-        if (present.id == peer->id)
-            return;
-    }
-    all.push_back(*peer);
-    updatePeers(store, all);
+    store.dispatch(peers::PeerJoined{*peer});
 }
 
 void peerLeavedResponseHandler(AppStore& store, const Json& payload) {
     const auto leaver = readRecord<PeersDataModel>(member(payload, "peerLeaved"));
     if (!leaver)
         return;
-    QList<PeersDataModel> remaining;
-    for (const auto& peer : store.state().peersWidgetAppState.allPeers) {
-        if (peer.id != leaver->id)
-            remaining.push_back(peer);
-    }
-    updatePeers(store, remaining);
+    store.dispatch(peers::PeerLeft{leaver->id});
 }
 
 void chatMsgResponseHandler(AppStore& store, const Json& payload) { addServerChatMessage(store, payload); }
@@ -153,11 +137,8 @@ bool joinAccepted(AppStore& store, const Json& ack) {
         return false;
     const Json self = member(ack, "selfDetails");
     if (!self.is_null()) {
-        if (auto peer = readRecord<PeersDataModel>(self)) {
-            auto all = store.state().peersWidgetAppState.allPeers;
-            all.push_back(*peer);
-            updatePeers(store, all);
-        }
+        if (auto peer = readRecord<PeersDataModel>(self))
+            store.dispatch(peers::PeerJoined{*peer});
     }
     if (auto shares = readList<LeaderBoardAnswerModel>(member(ack, "leaderBoardData")); shares && !shares->isEmpty())
         store.dispatch(chat::UpdateLeaderboardMessages{*shares});

@@ -1,15 +1,14 @@
 #include "socket/mainsocket/live_class_session.h"
 
+#include "base/logging.h"
 #include "base/platform_services.h"
 #include "config/settings.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "socket/mainsocket/live_class_events.h"
 
-#include <QDebug>
-
+using mainsocket::firstArgument;
 using socketio::Ack;
 using socketio::Json;
-using mainsocket::firstArgument;
 
 // A leave waiting for its acknowledgement. A later leave (a logout or a navigation-bar move) turns it
 // into a plain one, so its acknowledgement neither moves the navigation nor offers the rating.
@@ -78,7 +77,7 @@ void LiveClassSession::onLeaveAcknowledged(const PendingLeave& leave, const Json
         if (const auto topic = mainsocket::ratingTopicRequested(ack))
             emit ratingRequested(*topic);
     } catch (const std::exception& e) {
-        qDebug() << "Error in acknowledgment response: " << e.what();
+        qCDebug(lcLiveClass) << "Error in acknowledgment response: " << e.what();
     }
 }
 
@@ -103,8 +102,8 @@ void LiveClassSession::onJoinAcknowledged(QPointer<QObject> context, const Json&
         const Json message = ack.value("errMsg", Json());
         // Shown on the preview that asked; nowhere when it has closed meanwhile.
         if (context)
-            emit errorRaised(context,
-                             message.is_string() ? QString::fromStdString(message.get<std::string>()) : QString());
+            emit errorRaised(context, message.is_string() ? QString::fromStdString(message.get<std::string>())
+                                                          : QString());
     }
 }
 
@@ -143,11 +142,11 @@ void LiveClassSession::setupEventListeners(QString roomId) {
     };
 
     QObject::connect(socket, &socketio::Client::connectedToServer, this, [this, roomId] {
-        qDebug() << "Connected to socket";
+        qCDebug(lcLiveClass) << "Connected to socket";
         socketConnectionHandler(roomId);
     });
     QObject::connect(socket, &socketio::Client::disconnected, this, [this, socket](const QString& reason) {
-        qDebug() << "Disconnected from socket";
+        qCDebug(lcLiveClass) << "Disconnected from socket";
         // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave the class is
         // already behind the user.
         if (reason == QLatin1String("io client disconnect") || m_socket != socket || m_leaving)
@@ -187,10 +186,11 @@ void LiveClassSession::socketConnectionHandler(QString roomId) {
     if (!socket)
         return;
     QPointer<AppStore> target = m_store;
-    socket->emitEvent("join_room_preview", {{"roomId", roomId.toStdString()}}, [target](const Json& arguments) {
-        if (target)
-            mainsocket::previewPeersReceived(*target, firstArgument(arguments));
-    });
+    socket->emitEvent("join_room_preview", {{"roomId", roomId.toStdString()}},
+                      [target](const Json& arguments) {
+                          if (target)
+                              mainsocket::previewPeersReceived(*target, firstArgument(arguments));
+                      });
 }
 
 void LiveClassSession::joinRoomHandler(QString roomId, QPointer<QObject> context) {
@@ -212,7 +212,7 @@ void LiveClassSession::leaveRoomHandler(LeaveReason reason) {
         // A leave already under way no longer speaks for the class.
         if (m_pendingLeave)
             m_pendingLeave->reason = LeaveReason::Navigation;
-        qDebug() << "Socket not connected. Resetting streams.";
+        qCDebug(lcLiveClass) << "Socket not connected. Resetting streams.";
         if (m_store) {
             setRecordingTpStreamInitialData(*m_store);
             setSoloTpStreamInitialData(*m_store);
@@ -233,14 +233,15 @@ void LiveClassSession::leaveRoomHandler(LeaveReason reason) {
     m_pendingLeave = leave;
     QPointer<socketio::Client> leavingSocket = socket;
     QPointer<LiveClassSession> self = this;
-    const auto failure = socket->emitEvent("leave_room", "", [self, leave, leavingSocket](const Json& arguments) {
-        if (self)
-            self->onLeaveAcknowledged(*leave, arguments);
-        if (leavingSocket)
-            leavingSocket->disconnect();
-    });
+    const auto failure =
+        socket->emitEvent("leave_room", "", [self, leave, leavingSocket](const Json& arguments) {
+            if (self)
+                self->onLeaveAcknowledged(*leave, arguments);
+            if (leavingSocket)
+                leavingSocket->disconnect();
+        });
     if (failure) {
-        qDebug() << "Error while emitting leave room event: " << failure->message;
+        qCDebug(lcLiveClass) << "Error while emitting leave room event: " << failure->message;
         socket->disconnect();
     } else {
         platform().singleShot(leaveAcknowledgementWaitMs, socket, [leavingSocket] {
@@ -259,7 +260,7 @@ void LiveClassSession::endMeetHandler(QPointer<QObject> context) {
     if (!socket || m_lost) {
         // Nothing can reach the server, so nothing would ever answer: the class is not ended, and the
         // teacher is taken out of a class that can no longer be run from here.
-        qDebug() << "Cannot end the class: not connected";
+        qCDebug(lcLiveClass) << "Cannot end the class: not connected";
         leaveRoomHandler(LeaveReason::InsideClass);
         emit errorRaised(nullptr, QString::fromLatin1(endWithoutConnectionText));
         return;
@@ -270,25 +271,26 @@ void LiveClassSession::endMeetHandler(QPointer<QObject> context) {
     auto pending = std::make_shared<PendingEnd>();
     m_pendingEnd = pending;
     QPointer<LiveClassSession> self = this;
-    const auto failure = socket->emitEvent("END_MEET_TO_SERVER", "", [self, context, pending](const Json& arguments) {
-        // An answer after the wait gave up is stale: a class that did end takes everybody out through
-        // "END_MEET_FROM_SERVER" anyway.
-        if (!self || !self->m_store || pending->settled)
-            return;
-        pending->settled = true;
-        self->m_store->dispatch(chat::UpdateIsClassEnded{false});
-        const Json& ack = firstArgument(arguments);
-        if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
-            // The server kept the class going: say why and stay in it.
-            emit self->errorRaised(context, refusalReason(ack));
-            return;
-        }
-        // The class has ended: the teacher leaves it and goes home like everybody else.
-        self->leaveRoomHandler(LeaveReason::InsideClass);
-    });
+    const auto failure =
+        socket->emitEvent("END_MEET_TO_SERVER", "", [self, context, pending](const Json& arguments) {
+            // An answer after the wait gave up is stale: a class that did end takes everybody out through
+            // "END_MEET_FROM_SERVER" anyway.
+            if (!self || !self->m_store || pending->settled)
+                return;
+            pending->settled = true;
+            self->m_store->dispatch(chat::UpdateIsClassEnded{false});
+            const Json& ack = firstArgument(arguments);
+            if (ack.is_object() && ack.value("success", Json()) == Json(false)) {
+                // The server kept the class going: say why and stay in it.
+                emit self->errorRaised(context, refusalReason(ack));
+                return;
+            }
+            // The class has ended: the teacher leaves it and goes home like everybody else.
+            self->leaveRoomHandler(LeaveReason::InsideClass);
+        });
     if (failure) {
         // Nothing reached the server, so no acknowledgement will come to release the end button.
-        qDebug() << "Error while emitting end meet event: " << failure->message;
+        qCDebug(lcLiveClass) << "Error while emitting end meet event: " << failure->message;
         pending->settled = true;
         m_store->dispatch(chat::UpdateIsClassEnded{false});
         emit errorRaised(context, failure->message);
@@ -298,7 +300,7 @@ void LiveClassSession::endMeetHandler(QPointer<QObject> context) {
         if (!m_store || pending->settled)
             return;
         pending->settled = true;
-        qDebug() << "The end of the class was not acknowledged";
+        qCDebug(lcLiveClass) << "The end of the class was not acknowledged";
         m_store->dispatch(chat::UpdateIsClassEnded{false});
         emit errorRaised(context, QString::fromLatin1(endNotAnsweredText));
     });
@@ -340,7 +342,8 @@ void LiveClassSession::sendAnswerHandler(nlohmann::ordered_json answer) {
 
 void LiveClassSession::sendPollTimeIncreaseToServer(QString questionId) {
     if (auto* socket = openSocket())
-        socket->emitEvent("poll_time_increase_to_server", toJson(IncreasePollTimeModel{std::move(questionId), 10}));
+        socket->emitEvent("poll_time_increase_to_server",
+                          toJson(IncreasePollTimeModel{std::move(questionId), 10}));
 }
 
 std::optional<QString> LiveClassSession::sendFileHandler(QString roomId, QList<SharedFile> files) {
@@ -367,7 +370,7 @@ std::optional<QString> LiveClassSession::sendFileHandler(QString roomId, QList<S
             // The server refused the files (not a PDF, too large for it...): tell the teacher, who
             // otherwise takes the closed menu for a successful share.
             const QString reason = refusalReason(ack);
-            qDebug() << "File share refused: " << reason;
+            qCDebug(lcLiveClass) << "File share refused: " << reason;
             emit self->errorRaised(nullptr, reason);
         });
     if (failure)

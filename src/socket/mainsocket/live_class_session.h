@@ -32,7 +32,8 @@ public:
     static constexpr char notConnectedText[] = "Not connected to the server.";
     // Texts shown when the connection fails under the class.
     static constexpr char connectionLostText[] = "Connection to the class was lost";
-    static constexpr char endNotAnsweredText[] = "The server did not answer. The class has not ended, please try again";
+    static constexpr char endNotAnsweredText[] =
+        "The server did not answer. The class has not ended, please try again";
     static constexpr char endWithoutConnectionText[] =
         "The class could not be ended: the connection to the class was lost";
 

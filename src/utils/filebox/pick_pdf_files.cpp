@@ -1,8 +1,8 @@
 #include "utils/filebox/pick_pdf_files.h"
 
+#include "base/logging.h"
 #include "base/platform_services.h"
 
-#include <QDebug>
 #include <QFileInfo>
 
 PickedPdfFiles pickPdfFiles(QWidget* context, bool multiple) {
@@ -10,11 +10,11 @@ PickedPdfFiles pickPdfFiles(QWidget* context, bool multiple) {
     try {
         paths = platform().pickFiles(context, {QStringLiteral("pdf")}, multiple);
     } catch (const std::exception& e) {
-        qDebug() << "Error picking file: " << e.what();
+        qCDebug(lcAssignment) << "Error picking file: " << e.what();
         return {};
     }
     if (paths.isEmpty()) {
-        qDebug() << "User canceled the picker";
+        qCDebug(lcAssignment) << "User canceled the picker";
         return {};
     }
     if (!multiple)

@@ -4,17 +4,16 @@
 
 namespace rating {
 
-RatingAppState ratingStateReducer(const RatingAppState& state, const RatingAction& action) {
-    RatingAppState next = state;
+RatingAppState ratingStateReducer(RatingAppState state, const RatingAction& action) {
     // Any change clears both error texts.
-    next.ratingError.clear();
-    next.feedbackError.clear();
+    state.ratingError.clear();
+    state.feedbackError.clear();
     std::visit(Overload{
-                   [&](const UpdateRating& a) { next.rating = a.value; },
-                   [&](const UpdateFeedback& a) { next.feedback = a.value; },
+                   [&](const UpdateRating& a) { state.rating = a.value; },
+                   [&](const UpdateFeedback& a) { state.feedback = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace rating

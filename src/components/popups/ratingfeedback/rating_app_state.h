@@ -38,7 +38,7 @@ struct UpdateFeedback {
 
 using RatingAction = std::variant<UpdateRating, UpdateFeedback>;
 
-RatingAppState ratingStateReducer(const RatingAppState& state, const RatingAction& action);
+RatingAppState ratingStateReducer(RatingAppState state, const RatingAction& action);
 
 } // namespace rating
 

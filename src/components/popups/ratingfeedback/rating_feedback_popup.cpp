@@ -3,13 +3,13 @@
 #include "base/base_screen.h"
 #include "apiservices/models/feedback/rating_topic_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/rating/star_rating.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,9 +149,9 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
         const auto answer = co_await remote.postTopicRating(request, authorization);
         outcome = answer.response.statusCode == 200 ? Outcome::Created : Outcome::OtherStatus;
         if (outcome == Outcome::OtherStatus)
-            qDebug() << "Rating answered with status" << answer.response.statusCode;
+            qCDebug(lcFeedback) << "Rating answered with status" << answer.response.statusCode;
     } catch (const std::exception& e) {
-        qDebug() << "Rating failed:" << e.what();
+        qCDebug(lcFeedback) << "Rating failed:" << e.what();
     }
     if (send)
         send->setEnabled(true);
@@ -176,7 +176,7 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
 
 bool showRatingFeedbackPopup(const QWidget* context, qint64 topicId) {
     if (!context) {
-        qDebug() << "Current context is null. Unable to show feedback dialog.";
+        qCDebug(lcFeedback) << "Current context is null. Unable to show feedback dialog.";
         return false;
     }
     showDialog(context, RatingFeedbackPopup::getScreen(topicId));

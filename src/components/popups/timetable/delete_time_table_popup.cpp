@@ -2,19 +2,20 @@
 
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QPushButton>
 
 DeleteTimeTablePopup::DeleteTimeTablePopup(AppStore& store, qint64 id, QWidget* beneath,
                                            std::function<void(qint64)> onDeletedUnseen, QWidget* parent)
-    : QFrame(parent), m_store(&store), m_id(id), m_beneath(beneath), m_onDeletedUnseen(std::move(onDeletedUnseen)) {
+    : QFrame(parent), m_store(&store), m_id(id), m_beneath(beneath),
+      m_onDeletedUnseen(std::move(onDeletedUnseen)) {
     setObjectName(QStringLiteral("deleteTimeTablePopup"));
     setAccessibleName(QStringLiteral("Delete timetable"));
 
@@ -31,7 +32,8 @@ void DeleteTimeTablePopup::deleteTimeTable() {
     if (m_isLoading || !m_store)
         return;
     setLoading(true);
-    handleDeleteTimeTable(this, m_id, getUserToken(m_store->state().userDataAppState.userData), m_onDeletedUnseen);
+    handleDeleteTimeTable(this, m_id, getUserToken(m_store->state().userDataAppState.userData),
+                          m_onDeletedUnseen);
 }
 
 void DeleteTimeTablePopup::setLoading(bool loading) {
@@ -63,7 +65,7 @@ QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64
             kind = ToastKind::warning;
         }
     } catch (const std::exception& e) {
-        qDebug() << "Timetable delete failed:" << e.what();
+        qCDebug(lcSchedule) << "Timetable delete failed:" << e.what();
         message = QStringLiteral("Some issue, please try again");
         kind = ToastKind::error;
     }

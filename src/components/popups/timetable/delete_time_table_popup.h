@@ -34,7 +34,8 @@ public:
 
 private:
     friend QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id,
-                                               QString authorization, std::function<void(qint64)> onDeletedUnseen);
+                                               QString authorization,
+                                               std::function<void(qint64)> onDeletedUnseen);
     void setLoading(bool loading);
     void finish();
 

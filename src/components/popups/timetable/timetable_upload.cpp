@@ -1,5 +1,6 @@
 #include "components/popups/timetable/timetable_upload.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
@@ -7,7 +8,6 @@
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -87,7 +87,7 @@ QCoro::Task<> handleTimetableUpload(QPointer<TimetableUpload> popup, QList<Uploa
         showToast(window, result.message, ToastKind::error);
         break;
     case UploadResult::Outcome::NotSent:
-        qDebug() << "Timetable upload not sent:" << result.message;
+        qCDebug(lcSchedule) << "Timetable upload not sent:" << result.message;
         closeOverlay(popup);
         showToast(window, QStringLiteral("Failed to upload files"), ToastKind::warning);
         break;

@@ -1,13 +1,13 @@
 #include "components/popups/timetable/view_timetable.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/popups/timetable/delete_time_table_popup.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -120,7 +120,7 @@ QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorizatio
         if (answer.response.statusCode == 200)
             view->setTimetables(answer.data.data);
     } catch (const std::exception& e) {
-        qDebug() << "Timetables could not be loaded:" << e.what();
+        qCDebug(lcSchedule) << "Timetables could not be loaded:" << e.what();
         if (view)
             view->m_loading = false;
     }

@@ -1,12 +1,12 @@
 #include "components/popups/uploadfile/upload_file_popup.h"
 
+#include "base/logging.h"
 #include "components/navbar/nav_icon.h"
 #include "socket/mainsocket/live_class_session.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/toast.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -176,7 +176,7 @@ bool uploadFilesToServer(AppStore& store, QWidget* context, QList<UploadFile> fi
     for (const auto& file : files) {
         QFile source(file.path);
         if (!source.open(QIODevice::ReadOnly)) {
-            qDebug() << "Error picking file: " << source.errorString();
+            qCDebug(lcLiveClass) << "Error picking file: " << source.errorString();
             showToast(context, QStringLiteral("Could not read %1: %2").arg(file.name, source.errorString()),
                       ToastKind::error);
             return false;
@@ -188,7 +188,7 @@ bool uploadFilesToServer(AppStore& store, QWidget* context, QList<UploadFile> fi
     const std::optional<QString> refused = session ? session->sendFileHandler(roomId, shared)
                                                    : QString::fromLatin1(LiveClassSession::notConnectedText);
     if (refused) {
-        qDebug() << "Error picking file: " << *refused;
+        qCDebug(lcLiveClass) << "Error picking file: " << *refused;
         showToast(context, QStringLiteral("Could not share the file: ") + *refused, ToastKind::error);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/models/versioncontrol/version_control_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "base/routes.h"
 #include "components/popups/tokenexpired/token_expired.h"
@@ -10,7 +11,6 @@
 #include "config/settings.h"
 #include "store/app_state.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -27,7 +27,7 @@ QCoro::Task<bool> versionCheck(QPointer<QWidget> context) {
                        /*barrierDismissible*/ false);
         co_return true;
     } catch (const std::exception& e) {
-        qDebug() << "Version check failed:" << e.what();
+        qCDebug(lcSession) << "Version check failed:" << e.what();
         co_return false;
     }
 }
@@ -45,7 +45,7 @@ QCoro::Task<> tokenCheck(QPointer<QWidget> context) {
         if (!answer.data.status && isAmongRoutes(context))
             showDialog(context, new TokenExpired, /*barrierDismissible*/ false);
     } catch (const std::exception& e) {
-        qDebug() << "Token check failed:" << e.what();
+        qCDebug(lcSession) << "Token check failed:" << e.what();
     }
 }
 

@@ -3,27 +3,22 @@
 #include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "components/searchbox/search_box.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 namespace alltopics {
 
-AllTopicsWidgetAppState allTopicsReducer(const AllTopicsWidgetAppState& state, const AllTopicsWidgetAction& action) {
-    AllTopicsWidgetAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateAllSubjectTopicItem>)
-                next.allSubjectTopics = change.value;
-            else
-                next.filterSubjectTopics = change.value;
-        },
-        action);
-    return next;
+AllTopicsWidgetAppState allTopicsReducer(AllTopicsWidgetAppState state, const AllTopicsWidgetAction& action) {
+    std::visit(Overload{
+                   [&](const UpdateAllSubjectTopicItem& change) { state.allSubjectTopics = change.value; },
+                   [&](const FilteredSubjectTopicItem& change) { state.filterSubjectTopics = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace alltopics
@@ -38,7 +33,7 @@ QCoro::Task<> showTopicsForSubject(QPointer<AllTopicsStore> store) {
         if (answer.response.statusCode == 201 && answer.data.status)
             cards = topicCards(answer.data.result);
     } catch (const std::exception& e) {
-        qDebug() << "The subject's topics could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The subject's topics could not be loaded:" << e.what();
     }
     if (!store)
         co_return;

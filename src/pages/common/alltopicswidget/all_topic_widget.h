@@ -26,7 +26,7 @@ struct FilteredSubjectTopicItem {
     QList<VESKCardModel> value;
 };
 using AllTopicsWidgetAction = std::variant<UpdateAllSubjectTopicItem, FilteredSubjectTopicItem>;
-AllTopicsWidgetAppState allTopicsReducer(const AllTopicsWidgetAppState& state, const AllTopicsWidgetAction& action);
+AllTopicsWidgetAppState allTopicsReducer(AllTopicsWidgetAppState state, const AllTopicsWidgetAction& action);
 } // namespace alltopics
 
 template <>

@@ -1,8 +1,8 @@
 #include "pages/common/calender/calendar_actions.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 
-#include <QDebug>
 
 QCoro::Task<> getAllCalendarDataDateWise(QPointer<CalendarStore> store, QString authorization) {
     if (!store)
@@ -16,6 +16,6 @@ QCoro::Task<> getAllCalendarDataDateWise(QPointer<CalendarStore> store, QString 
         store->dispatch(calendarwidget::UpdateDateWiseData{groups});
         store->dispatch(calendarwidget::UpdateCalendarScreenDayWise{groups.value(dayKey(QDate::currentDate()))});
     } catch (const std::exception& e) {
-        qDebug() << "Calendar data could not be loaded:" << e.what();
+        qCDebug(lcSchedule) << "Calendar data could not be loaded:" << e.what();
     }
 }

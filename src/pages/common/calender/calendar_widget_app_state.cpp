@@ -60,25 +60,18 @@ QList<Event> eventsOfDay(const CalendarWidgetAppState& state, QDate day) {
 
 namespace calendarwidget {
 
-CalendarWidgetAppState calendarWidgetStateReducer(const CalendarWidgetAppState& state,
+CalendarWidgetAppState calendarWidgetStateReducer(CalendarWidgetAppState state,
                                                   const CalendarWidgetAction& action) {
-    CalendarWidgetAppState next = state;
     std::visit(
-        [&next](const auto& a) {
-            using A = std::decay_t<decltype(a)>;
-            if constexpr (std::is_same_v<A, UpdateDateWiseData>)
-                next.datewiseData = a.value;
-            else if constexpr (std::is_same_v<A, UpdateSelectedDay>)
-                next.selectedDay = a.value;
-            else if constexpr (std::is_same_v<A, UpdateFocusedDay>)
-                next.focusedDay = a.value;
-            else if constexpr (std::is_same_v<A, UpdateCalendarMonthFromat>)
-                next.calendarFormat = a.value;
-            else
-                next.calendarScreenAllEventsForADay = a.value;
+        Overload{
+            [&](const UpdateDateWiseData& a) { state.datewiseData = a.value; },
+            [&](const UpdateSelectedDay& a) { state.selectedDay = a.value; },
+            [&](const UpdateFocusedDay& a) { state.focusedDay = a.value; },
+            [&](const UpdateCalendarMonthFromat& a) { state.calendarFormat = a.value; },
+            [&](const UpdateCalendarScreenDayWise& a) { state.calendarScreenAllEventsForADay = a.value; },
         },
         action);
-    return next;
+    return state;
 }
 
 } // namespace calendarwidget

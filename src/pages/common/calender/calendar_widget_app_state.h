@@ -75,7 +75,7 @@ struct UpdateCalendarScreenDayWise {
 };
 using CalendarWidgetAction = std::variant<UpdateDateWiseData, UpdateSelectedDay, UpdateFocusedDay,
                                           UpdateCalendarMonthFromat, UpdateCalendarScreenDayWise>;
-CalendarWidgetAppState calendarWidgetStateReducer(const CalendarWidgetAppState& state,
+CalendarWidgetAppState calendarWidgetStateReducer(CalendarWidgetAppState state,
                                                   const CalendarWidgetAction& action);
 } // namespace calendarwidget
 

@@ -1,10 +1,9 @@
 #include "pages/common/courses/my_courses_actions.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "utils/user_details.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -70,7 +69,8 @@ void updateEmptyTopicsForSelectedCourse(MyCoursesStore& store) {
     store.dispatch(mycourses::UpdateFilteredTopicsForSelectedCourse{});
 }
 
-QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObject> context, VESKCardModel course) {
+QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObject> context,
+                                  VESKCardModel course) {
     if (!store)
         co_return;
     const VESKCardModel previous = store->state().selectedItem;
@@ -88,7 +88,7 @@ QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObje
             updateEmptyTopicsForSelectedCourse(*store);
         }
     } catch (const std::exception& e) {
-        qDebug() << "The course's topics could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The course's topics could not be loaded:" << e.what();
         // The lists still hold the previous course's entries: the title names that course again, so they
         // are never shown under the name of the course that failed.
         if (isStillSelected(store, course))

@@ -9,7 +9,8 @@
 // the solo classes ("inpho"), or the chapters ("physics"). An answer with an unexpected status empties the
 // lists; a failed call leaves them as they were and selects again the course they belong to. `context` is
 // the screen, which finds the session token.
-QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObject> context, VESKCardModel course);
+QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObject> context,
+                                  VESKCardModel course);
 // Loads the course the store was opened with.
 QCoro::Task<> initialFetchTopics(QPointer<MyCoursesStore> store, QPointer<QObject> context);
 // Empties the lectures and both topic lists.

@@ -2,25 +2,22 @@
 
 namespace mycourses {
 
-MyCoursesAppState myCoursesReducer(const MyCoursesAppState& state, const MyCoursesAction& action) {
-    MyCoursesAppState next = state;
-    next.query.clear();
+MyCoursesAppState myCoursesReducer(MyCoursesAppState state, const MyCoursesAction& action) {
+    state.query.clear();
     std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateSelectedItem>)
-                next.selectedItem = change.value;
-            else if constexpr (std::is_same_v<A, UpdateMyCoursesSubjects>)
-                next.myCoursesVeskCardModels = change.value;
-            else if constexpr (std::is_same_v<A, UpdateAllTopicsForSelectedCourse>)
-                next.allTopicsForSelectedCourse = change.value;
-            else if constexpr (std::is_same_v<A, UpdateFilteredTopicsForSelectedCourse>)
-                next.filteredTopicsForSelectedCourse = change.value;
-            else
-                next.allLectures = change.value;
+        Overload{
+            [&](const UpdateSelectedItem& change) { state.selectedItem = change.value; },
+            [&](const UpdateMyCoursesSubjects& change) { state.myCoursesVeskCardModels = change.value; },
+            [&](const UpdateAllTopicsForSelectedCourse& change) {
+                state.allTopicsForSelectedCourse = change.value;
+            },
+            [&](const UpdateFilteredTopicsForSelectedCourse& change) {
+                state.filteredTopicsForSelectedCourse = change.value;
+            },
+            [&](const UpdateAllLectureForSelectedCourse& change) { state.allLectures = change.value; },
         },
         action);
-    return next;
+    return state;
 }
 
 } // namespace mycourses

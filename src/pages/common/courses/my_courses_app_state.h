@@ -40,7 +40,7 @@ using MyCoursesAction = std::variant<UpdateSelectedItem, UpdateMyCoursesSubjects
                                      UpdateFilteredTopicsForSelectedCourse, UpdateAllLectureForSelectedCourse>;
 
 // Every action also empties `query`.
-MyCoursesAppState myCoursesReducer(const MyCoursesAppState& state, const MyCoursesAction& action);
+MyCoursesAppState myCoursesReducer(MyCoursesAppState state, const MyCoursesAction& action);
 } // namespace mycourses
 
 template <>

@@ -3,27 +3,22 @@
 #include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/routes.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 namespace chapterdetail {
 
-ChapterDetailAppState chapterDetailReducer(const ChapterDetailAppState& state, const ChapterDetailAction& action) {
-    ChapterDetailAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateSelectedChapter>)
-                next.selectedchapter = change.value;
-            else
-                next.allTopics = change.value;
-        },
-        action);
-    return next;
+ChapterDetailAppState chapterDetailReducer(ChapterDetailAppState state, const ChapterDetailAction& action) {
+    std::visit(Overload{
+                   [&](const UpdateSelectedChapter& change) { state.selectedchapter = change.value; },
+                   [&](const UpdateAllTopic& change) { state.allTopics = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace chapterdetail
@@ -41,7 +36,7 @@ QCoro::Task<> showTopicsByChapter(QPointer<ChapterDetailStore> store, VESKCardMo
         if (answer.response.statusCode == 201 && answer.data.status)
             cards = topicCards(answer.data.result);
     } catch (const std::exception& e) {
-        qDebug() << "The chapter's topics could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The chapter's topics could not be loaded:" << e.what();
     }
     // A late answer for a chapter the user has since left is dropped.
     if (store && store->state().selectedchapter == chapter)

@@ -30,7 +30,7 @@ struct UpdateAllTopic {
     QList<VESKCardModel> value;
 };
 using ChapterDetailAction = std::variant<UpdateSelectedChapter, UpdateAllTopic>;
-ChapterDetailAppState chapterDetailReducer(const ChapterDetailAppState& state, const ChapterDetailAction& action);
+ChapterDetailAppState chapterDetailReducer(ChapterDetailAppState state, const ChapterDetailAction& action);
 } // namespace chapterdetail
 
 template <>

@@ -3,28 +3,23 @@
 #include "base/base_screen.h"
 #include "apiservices/models/library/lecture_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
 #include "pages/common/lecture/topic_or_lecture_widget.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 namespace topiclecture {
 
-TopicLectureAppState topicLectureReducer(const TopicLectureAppState& state, const TopicLectureAction& action) {
-    TopicLectureAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateSelectedTopic>)
-                next.selectedTopic = change.value;
-            else
-                next.allTopicBasedLecture = change.value;
-        },
-        action);
-    return next;
+TopicLectureAppState topicLectureReducer(TopicLectureAppState state, const TopicLectureAction& action) {
+    std::visit(Overload{
+                   [&](const UpdateSelectedTopic& change) { state.selectedTopic = change.value; },
+                   [&](const UpdateAllTopic& change) { state.allTopicBasedLecture = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace topiclecture
@@ -48,7 +43,7 @@ QCoro::Task<> showLecturesForTopic(QPointer<TopicLectureStore> store, QPointer<Q
                 cards.append(lectureCardOfTopic(lecture));
         }
     } catch (const std::exception& e) {
-        qDebug() << "The topic's lectures could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The topic's lectures could not be loaded:" << e.what();
     }
     // A late answer for a topic the user has since left is dropped.
     if (store && store->state().selectedTopic == topic)

@@ -29,7 +29,7 @@ struct UpdateAllTopic {
     QList<LectureCardModel> value;
 };
 using TopicLectureAction = std::variant<UpdateSelectedTopic, UpdateAllTopic>;
-TopicLectureAppState topicLectureReducer(const TopicLectureAppState& state, const TopicLectureAction& action);
+TopicLectureAppState topicLectureReducer(TopicLectureAppState state, const TopicLectureAction& action);
 } // namespace topiclecture
 
 template <>

@@ -4,12 +4,12 @@
 #include "apiservices/models/recording/recording_models.h"
 #include "apiservices/models/tpstream/video_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 #include <optional>
 #include <stdexcept>
@@ -41,7 +41,7 @@ QCoro::Task<> getRecordedVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget>
         store->dispatch(recordingplayer::UpdateVideosResponse{answer.data});
         store->dispatch(recordingplayer::UpdateAccestId{tpStreamId});
     } catch (const std::exception& e) {
-        qDebug() << "Recording playback grant failed:" << e.what();
+        qCDebug(lcRecording) << "Recording playback grant failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
     }
 }
@@ -63,7 +63,7 @@ QCoro::Task<> getLiveRecordedVideoData(QPointer<AppStore> store, QPointer<QWidge
             throw std::runtime_error("the recording record has no recordings");
         tpStreamId = recordings.front().tpStreamId;
     } catch (const std::exception& e) {
-        qDebug() << "Live class recording failed:" << e.what();
+        qCDebug(lcRecording) << "Live class recording failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
         co_return;
     }
@@ -87,7 +87,7 @@ QCoro::Task<> getSoloRecordedVideoData(QPointer<AppStore> store, QPointer<QWidge
             throw std::runtime_error("the solo recording record has no recordings");
         tpStreamId = recordings.front().tpStreamId;
     } catch (const std::exception& e) {
-        qDebug() << "Solo class recording failed:" << e.what();
+        qCDebug(lcRecording) << "Solo class recording failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
         co_return;
     }
@@ -128,7 +128,7 @@ QCoro::Task<> stopSoloClassLecture(QPointer<AppStore> store, QPointer<QWidget> c
             onEnded();
         showToast(window, QStringLiteral("Solo class ended"), ToastKind::success);
     } catch (const std::exception& e) {
-        qDebug() << "Stopping the solo class recording failed:" << e.what();
+        qCDebug(lcRecording) << "Stopping the solo class recording failed:" << e.what();
         if (store)
             store->dispatch(recordingplayer::UpdateIsDeleted{false});
         showToast(window, someIssue, ToastKind::error);

@@ -4,20 +4,19 @@
 
 namespace recordingplayer {
 
-RecordingPlayerAppState recordingPlayerReducer(const RecordingPlayerAppState& state,
+RecordingPlayerAppState recordingPlayerReducer(RecordingPlayerAppState state,
                                                const RecordingPlayerAction& action) {
-    RecordingPlayerAppState next = state;
     std::visit(Overload{
-                   [&](const UpdateRecordVideoData& a) { next.recordedVideoData = a.value; },
-                   [&](const UpdateSoloRecordVideoData& a) { next.soloRecordedVideoData = a.value; },
-                   [&](const UpdateAccestId& a) { next.accestId = a.value; },
-                   [&](const UpdateVideosResponse& a) { next.videoResponse = a.value; },
-                   [&](const UpdateIsDeleted& a) { next.isDeleted = a.value; },
+                   [&](const UpdateRecordVideoData& a) { state.recordedVideoData = a.value; },
+                   [&](const UpdateSoloRecordVideoData& a) { state.soloRecordedVideoData = a.value; },
+                   [&](const UpdateAccestId& a) { state.accestId = a.value; },
+                   [&](const UpdateVideosResponse& a) { state.videoResponse = a.value; },
+                   [&](const UpdateIsDeleted& a) { state.isDeleted = a.value; },
                    [](const UpdateSelectedItem&) {},
                },
                action);
-    next.selectedItem = RecordingPlayerCard{};
-    return next;
+    state.selectedItem = RecordingPlayerCard{};
+    return state;
 }
 
 } // namespace recordingplayer

@@ -53,7 +53,7 @@ using RecordingPlayerAction = std::variant<UpdateRecordVideoData, UpdateSoloReco
                                            UpdateVideosResponse, UpdateIsDeleted, UpdateSelectedItem>;
 
 // Every action also resets `selectedItem` to the empty card.
-RecordingPlayerAppState recordingPlayerReducer(const RecordingPlayerAppState& state,
+RecordingPlayerAppState recordingPlayerReducer(RecordingPlayerAppState state,
                                                const RecordingPlayerAction& action);
 
 } // namespace recordingplayer

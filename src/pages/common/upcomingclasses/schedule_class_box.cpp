@@ -55,7 +55,8 @@ void showScheduleClassForm(QWidget* context, const ScheduleLiveClassParams& para
     if (!store)
         return;
     QPointer<QObject> opener = context;
-    navigate(context, route::ScheduleLiveClassForm{params, [store, opener] { getAllUpcomingClass(store, opener); }},
+    navigate(context,
+             route::ScheduleLiveClassForm{params, [store, opener] { getAllUpcomingClass(store, opener); }},
              RouteMode::Dialog);
 }
 

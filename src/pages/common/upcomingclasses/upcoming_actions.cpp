@@ -2,9 +2,9 @@
 
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 QCoro::Task<> getAllUpcomingClass(QPointer<AppStore> store, QPointer<QObject>) {
     if (!store)
@@ -17,6 +17,6 @@ QCoro::Task<> getAllUpcomingClass(QPointer<AppStore> store, QPointer<QObject>) {
             co_return;
         store->dispatch(upcoming::UpdateWeeklyData{answer.data.data});
     } catch (const std::exception& e) {
-        qDebug() << "Upcoming classes could not be loaded:" << e.what();
+        qCDebug(lcSchedule) << "Upcoming classes could not be loaded:" << e.what();
     }
 }

@@ -3,18 +3,17 @@
 #include "base/action.h"
 
 namespace upcoming {
-UpcomingWidgetAppState upcomingWidgetStateReducer(const UpcomingWidgetAppState& state,
+UpcomingWidgetAppState upcomingWidgetStateReducer(UpcomingWidgetAppState state,
                                                   const UpcomingWidgetAction& action) {
     return std::visit(
         Overload{
             [&](const UpdateWeeklyData& a) {
-                UpcomingWidgetAppState next = state;
-                next.weeklyData = a.value;
-                next.ongoing.clear();
-                next.today.clear();
-                next.week.clear();
-                next.completed.clear();
-                return next;
+                state.weeklyData = a.value;
+                state.ongoing.clear();
+                state.today.clear();
+                state.week.clear();
+                state.completed.clear();
+                return state;
             },
         },
         action);

@@ -37,7 +37,7 @@ struct UpdateWeeklyData {
     UpcomingLectureCardModel value;
 };
 using UpcomingWidgetAction = std::variant<UpdateWeeklyData>;
-UpcomingWidgetAppState upcomingWidgetStateReducer(const UpcomingWidgetAppState& state,
+UpcomingWidgetAppState upcomingWidgetStateReducer(UpcomingWidgetAppState state,
                                                   const UpcomingWidgetAction& action);
 } // namespace upcoming
 

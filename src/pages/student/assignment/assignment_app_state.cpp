@@ -2,9 +2,9 @@
 
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "utils/formatting.h"
 
-#include <QDebug>
 
 VESKCardModel defaultAssignmentCourse() {
     return {QStringLiteral("1"), QStringLiteral("Physics"), QStringLiteral("In Progress"),
@@ -14,33 +14,30 @@ VESKCardModel defaultAssignmentCourse() {
 }
 
 namespace assignmentscreen {
-AssignmentScreenAppState assignmentScreenReducer(const AssignmentScreenAppState& state,
+AssignmentScreenAppState assignmentScreenReducer(AssignmentScreenAppState state,
                                                  const AssignmentScreenAction& action) {
-    AssignmentScreenAppState next = state;
-    next.selectedItem = std::get<UpdateSelectedItem>(action).value;
-    next.query.clear();
-    return next;
+    state.selectedItem = std::get<UpdateSelectedItem>(action).value;
+    state.query.clear();
+    return state;
 }
 } // namespace assignmentscreen
 
 namespace assignmenttopic {
-AssignmentTopicScreenAppState assignmentTopicReducer(const AssignmentTopicScreenAppState& state,
+AssignmentTopicScreenAppState assignmentTopicReducer(AssignmentTopicScreenAppState state,
                                                      const AssignmentTopicAction& action) {
-    AssignmentTopicScreenAppState next = state;
     if (const auto* selected = std::get_if<UpdateSelectedItem>(&action))
-        next.selectedtopic = selected->value;
+        state.selectedtopic = selected->value;
     else if (const auto* items = std::get_if<UpdateAssignmentItem>(&action))
-        next.allAssignmentOfTopic = items->value;
-    return next;
+        state.allAssignmentOfTopic = items->value;
+    return state;
 }
 } // namespace assignmenttopic
 
 namespace assignmentwidget {
-AssignmentWidgetAppState assignmentWidgetReducer(const AssignmentWidgetAppState& state,
+AssignmentWidgetAppState assignmentWidgetReducer(AssignmentWidgetAppState state,
                                                  const AssignmentWidgetAction& action) {
-    AssignmentWidgetAppState next = state;
-    next.allRecentAssignment = std::get<UpdateAllRecentAssignment>(action).value;
-    return next;
+    state.allRecentAssignment = std::get<UpdateAllRecentAssignment>(action).value;
+    return state;
 }
 } // namespace assignmentwidget
 
@@ -58,7 +55,7 @@ QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKC
                 cards.push_back({item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
         }
     } catch (const std::exception& e) {
-        qDebug() << "Assignments of the topic not loaded:" << e.what();
+        qCDebug(lcAssignment) << "Assignments of the topic not loaded:" << e.what();
         co_return;
     }
     if (store)
@@ -83,7 +80,7 @@ QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, QStrin
                                  item.instructorName, item.description});
         }
     } catch (const std::exception& e) {
-        qDebug() << "Recent assignments not loaded:" << e.what();
+        qCDebug(lcAssignment) << "Recent assignments not loaded:" << e.what();
     }
     if (store)
         store->dispatch(assignmentwidget::UpdateAllRecentAssignment{cards});

@@ -75,7 +75,7 @@ struct UpdateSelectedItem {
     VESKCardModel value;
 };
 using AssignmentScreenAction = std::variant<UpdateSelectedItem>;
-AssignmentScreenAppState assignmentScreenReducer(const AssignmentScreenAppState& state,
+AssignmentScreenAppState assignmentScreenReducer(AssignmentScreenAppState state,
                                                  const AssignmentScreenAction& action);
 } // namespace assignmentscreen
 
@@ -87,7 +87,7 @@ struct UpdateAssignmentItem {
     QList<TopicAssignmentCardModel> value;
 };
 using AssignmentTopicAction = std::variant<UpdateSelectedItem, UpdateAssignmentItem>;
-AssignmentTopicScreenAppState assignmentTopicReducer(const AssignmentTopicScreenAppState& state,
+AssignmentTopicScreenAppState assignmentTopicReducer(AssignmentTopicScreenAppState state,
                                                      const AssignmentTopicAction& action);
 } // namespace assignmenttopic
 
@@ -96,7 +96,7 @@ struct UpdateAllRecentAssignment {
     QList<LatestAssignmentCardModel> value;
 };
 using AssignmentWidgetAction = std::variant<UpdateAllRecentAssignment>;
-AssignmentWidgetAppState assignmentWidgetReducer(const AssignmentWidgetAppState& state,
+AssignmentWidgetAppState assignmentWidgetReducer(AssignmentWidgetAppState state,
                                                  const AssignmentWidgetAction& action);
 } // namespace assignmentwidget
 

@@ -29,9 +29,11 @@ AssignmentScreen::AssignmentScreen(AppStore& appStore, AssignmentScreenStore& st
         this, [](const AssignmentScreenAppState& state) { return state.selectedItem; },
         [this](const VESKCardModel& course) {
             delete m_topics;
-            m_topics = AllTopicWidget::getScreen(
-                QStringLiteral("Assignments (") + course.name + QLatin1Char(')'),
-                [](QWidget* context, const VESKCardModel& topic) { navigate(context, route::AssignmentTopic{topic}); });
+            m_topics =
+                AllTopicWidget::getScreen(QStringLiteral("Assignments (") + course.name + QLatin1Char(')'),
+                                          [](QWidget* context, const VESKCardModel& topic) {
+                                              navigate(context, route::AssignmentTopic{topic});
+                                          });
             m_column->insertWidget(1, m_topics);
         });
 }

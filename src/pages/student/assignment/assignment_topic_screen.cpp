@@ -1,8 +1,8 @@
 #include "pages/student/assignment/assignment_topic_screen.h"
 
 #include "base/base_screen.h"
-#include "base/routes.h"
 #include "base/layout_form.h"
+#include "base/routes.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
 #include "utils/filebox/file_box_component.h"
@@ -147,16 +147,25 @@ void AssignmentTopicWidget::rebuild() {
                     self->reload();
             };
             navigate(this,
-                     route::AssignmentForm{a.id, true, QStringLiteral("PHYSICS"), a.topicName, a.description,
-                                           a.AssignmentFiles, reloadView, {}, m_store->state().selectedtopic.id},
+                     route::AssignmentForm{a.id,
+                                           true,
+                                           QStringLiteral("PHYSICS"),
+                                           a.topicName,
+                                           a.description,
+                                           a.AssignmentFiles,
+                                           reloadView,
+                                           {},
+                                           m_store->state().selectedtopic.id},
                      RouteMode::Dialog);
         });
         connect(card, &TopicAssignmentCard::deleteRequested, this, [this](qint64 id) {
             QPointer<AssignmentTopicWidget> self = this;
-            navigate(this, route::DeleteAssignment{id, [self] {
-                                                       if (self)
-                                                           self->reload();
-                                                   }},
+            navigate(this,
+                     route::DeleteAssignment{id,
+                                             [self] {
+                                                 if (self)
+                                                     self->reload();
+                                             }},
                      RouteMode::Dialog);
         });
         m_list->insertWidget(m_list->count() - 1, card);

@@ -3,6 +3,7 @@
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
@@ -10,25 +11,19 @@
 #include "store/app_state.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace lecturedetail {
 
-LectureDetailAppState lectureDetailReducer(const LectureDetailAppState& state,
+LectureDetailAppState lectureDetailReducer(LectureDetailAppState state,
                                            const LectureDetailAction& action) {
-    LectureDetailAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateLectureData>)
-                next.lectureData = change.value;
-            else
-                next.assignments = change.value;
-        },
-        action);
-    return next;
+    std::visit(Overload{
+                   [&](const UpdateLectureData& change) { state.lectureData = change.value; },
+                   [&](const UpdateAssignmentData& change) { state.assignments = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace lecturedetail
@@ -48,7 +43,7 @@ QCoro::Task<> getAllAssignment(QPointer<LectureDetailStore> store, QPointer<QWid
             cards.append({assignment.description, assignment.id, assignment.assignmentFiles});
         store->dispatch(lecturedetail::UpdateAssignmentData{cards});
     } catch (const std::exception& e) {
-        qDebug() << "The lecture's assignments could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The lecture's assignments could not be loaded:" << e.what();
     }
 }
 
@@ -65,7 +60,7 @@ QCoro::Task<> showLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWi
         getAllAssignment(store, context, answer.data.data.liveClassRoom.liveClassRoomDetail.topicId);
         store->dispatch(lecturedetail::UpdateLectureData{answer.data.data});
     } catch (const std::exception& e) {
-        qDebug() << "The lecture detail could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The lecture detail could not be loaded:" << e.what();
     }
 }
 

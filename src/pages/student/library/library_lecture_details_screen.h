@@ -36,7 +36,7 @@ struct UpdateAssignmentData {
     QList<LectureAssignmentCardModel> value;
 };
 using LectureDetailAction = std::variant<UpdateLectureData, UpdateAssignmentData>;
-LectureDetailAppState lectureDetailReducer(const LectureDetailAppState& state,
+LectureDetailAppState lectureDetailReducer(LectureDetailAppState state,
                                            const LectureDetailAction& action);
 } // namespace lecturedetail
 

@@ -2,10 +2,10 @@
 
 namespace librarylecture {
 
-LibraryLectureAppState libraryLectureReducer(const LibraryLectureAppState& state,
+LibraryLectureAppState libraryLectureReducer(LibraryLectureAppState state,
                                              const LibraryLectureAction& action) {
     return reduceLibraryTopicList<LibraryLectureAppState, LibraryLectureAction,
-                                  &LibraryLectureAppState::allLecturesOfTopic>(state, action);
+                                  &LibraryLectureAppState::allLecturesOfTopic>(std::move(state), action);
 }
 
 } // namespace librarylecture

@@ -18,7 +18,7 @@ struct UpdateLectureTopicItem {
     QList<LectureCardModel> value;
 };
 using LibraryLectureAction = std::variant<UpdateSelectedItem, UpdateLectureTopicItem>;
-LibraryLectureAppState libraryLectureReducer(const LibraryLectureAppState& state,
+LibraryLectureAppState libraryLectureReducer(LibraryLectureAppState state,
                                              const LibraryLectureAction& action);
 } // namespace librarylecture
 

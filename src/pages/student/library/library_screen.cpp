@@ -10,18 +10,13 @@
 
 namespace library {
 
-LibraryAppState libraryReducer(const LibraryAppState& state, const LibraryAction& action) {
-    LibraryAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateLibrarySubjects>)
-                next.libraryVeskCardModels = change.value;
-            else
-                next.selectedItem = change.value;
-        },
-        action);
-    return next;
+LibraryAppState libraryReducer(LibraryAppState state, const LibraryAction& action) {
+    std::visit(Overload{
+                   [&](const UpdateLibrarySubjects& change) { state.libraryVeskCardModels = change.value; },
+                   [&](const UpdateSelectedItem& change) { state.selectedItem = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace library

@@ -28,7 +28,7 @@ struct UpdateSelectedItem {
     VESKCardModel value;
 };
 using LibraryAction = std::variant<UpdateLibrarySubjects, UpdateSelectedItem>;
-LibraryAppState libraryReducer(const LibraryAppState& state, const LibraryAction& action);
+LibraryAppState libraryReducer(LibraryAppState state, const LibraryAction& action);
 } // namespace library
 
 template <> struct ActionOf<LibraryAppState> { using type = library::LibraryAction; };

@@ -2,10 +2,11 @@
 
 namespace librarysoloclass {
 
-LibrarySoloClassAppState librarySoloClassReducer(const LibrarySoloClassAppState& state,
+LibrarySoloClassAppState librarySoloClassReducer(LibrarySoloClassAppState state,
                                                  const LibrarySoloClassAction& action) {
     return reduceLibraryTopicList<LibrarySoloClassAppState, LibrarySoloClassAction,
-                                  &LibrarySoloClassAppState::allLecturesOfSoloClass>(state, action);
+                                  &LibrarySoloClassAppState::allLecturesOfSoloClass>(std::move(state),
+                                                                                     action);
 }
 
 } // namespace librarysoloclass

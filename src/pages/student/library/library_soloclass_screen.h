@@ -18,7 +18,7 @@ struct UpdateLectureTopicItem {
     QList<LectureCardModel> value;
 };
 using LibrarySoloClassAction = std::variant<UpdateSelectedItem, UpdateLectureTopicItem>;
-LibrarySoloClassAppState librarySoloClassReducer(const LibrarySoloClassAppState& state,
+LibrarySoloClassAppState librarySoloClassReducer(LibrarySoloClassAppState state,
                                                  const LibrarySoloClassAction& action);
 } // namespace librarysoloclass
 

@@ -3,10 +3,10 @@
 #include "apiservices/models/library/lecture_models.h"
 #include "apiservices/models/soloclasses/solo_class_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/student/library/library_lecture_widget.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 QCoro::Task<QList<LectureCardModel>> fetchLibraryTopicCards(LibraryTopicListKind kind, QString topicId,
@@ -28,7 +28,7 @@ QCoro::Task<QList<LectureCardModel>> fetchLibraryTopicCards(LibraryTopicListKind
             }
         }
     } catch (const std::exception& e) {
-        qDebug() << "The library topic's list could not be loaded:" << e.what();
+        qCDebug(lcCatalogue) << "The library topic's list could not be loaded:" << e.what();
     }
     co_return cards;
 }

@@ -32,17 +32,16 @@ QString libraryLecturesTitle(const VESKCardModel& topic);
 // The reducer of a list's state: the action that carries a topic sets `selectedtopic`, the one that
 // carries cards sets the list `List`.
 template <class State, class Action, QList<LectureCardModel> State::*List>
-State reduceLibraryTopicList(const State& state, const Action& action) {
-    State next = state;
+State reduceLibraryTopicList(State state, const Action& action) {
     std::visit(
-        [&next](const auto& change) {
+        [&state](const auto& change) {
             if constexpr (std::is_same_v<std::decay_t<decltype(change.value)>, VESKCardModel>)
-                next.selectedtopic = change.value;
+                state.selectedtopic = change.value;
             else
-                next.*List = change.value;
+                state.*List = change.value;
         },
         action);
-    return next;
+    return state;
 }
 
 // Shows `topic` and loads its list. An answer that comes after the screen closed, or after another topic

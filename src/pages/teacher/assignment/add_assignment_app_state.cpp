@@ -23,39 +23,40 @@ std::optional<QString> idOf(const QList<ChapterTopicModel>& table, const QString
 
 } // namespace
 
-AddAssignmentAppState addAssignmentReducer(const AddAssignmentAppState& state, const AddAssignmentAction& action) {
-    AddAssignmentAppState next = state;
-    std::visit(Overloaded{
-                   [&](const UpdateSelectedSubject& a) {
-                       next.selectedSubject = a.value;
-                       next.selectedSubjectError.clear();
-                   },
-                   [&](const UpdateSelectedSubjectError&) { next.selectedSubjectError = subjectErrorMessage; },
-                   [&](const UpdateSelectedTopic& a) {
-                       next.selectedTopic = a.value;
-                       next.selectedTopicError.clear();
-                   },
-                   [&](const UpdateSelectedTopicError&) { next.selectedTopicError = topicErrorMessage; },
-                   [&](const UpdateDescription& a) {
-                       next.description = a.value;
-                       next.descriptionError.clear();
-                   },
-                   [&](const UpdateDescriptionError&) { next.descriptionError = descriptionErrorMessage; },
-                   [&](const UpdateFileError& a) { next.fileError = a.value; },
-                   [&](const UpdatePickedFiles& a) { next.pickedFiles = a.value; },
-                   [&](const UpdatePickedFilesName& a) { next.pickedFilesName = a.value; },
-                   [&](const RemoveFileAction& a) {
-                       next.pickedFilesName.removeAll(a.value);
-                       next.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
-                   },
-                   [&](const RemovePreviousAssignmentFile& a) {
-                       next.deletedFileId.push_back(a.value);
-                       next.previousFiles.removeIf([&a](const LiveClassRoomFile& file) { return file.id == a.value; });
-                   },
-                   [&](const UpdateIsAssignmentLoading& a) { next.isAssignmentLoading = a.value; },
-               },
-               action);
-    return next;
+AddAssignmentAppState addAssignmentReducer(AddAssignmentAppState state, const AddAssignmentAction& action) {
+    std::visit(
+        Overloaded{
+            [&](const UpdateSelectedSubject& a) {
+                state.selectedSubject = a.value;
+                state.selectedSubjectError.clear();
+            },
+            [&](const UpdateSelectedSubjectError&) { state.selectedSubjectError = subjectErrorMessage; },
+            [&](const UpdateSelectedTopic& a) {
+                state.selectedTopic = a.value;
+                state.selectedTopicError.clear();
+            },
+            [&](const UpdateSelectedTopicError&) { state.selectedTopicError = topicErrorMessage; },
+            [&](const UpdateDescription& a) {
+                state.description = a.value;
+                state.descriptionError.clear();
+            },
+            [&](const UpdateDescriptionError&) { state.descriptionError = descriptionErrorMessage; },
+            [&](const UpdateFileError& a) { state.fileError = a.value; },
+            [&](const UpdatePickedFiles& a) { state.pickedFiles = a.value; },
+            [&](const UpdatePickedFilesName& a) { state.pickedFilesName = a.value; },
+            [&](const RemoveFileAction& a) {
+                state.pickedFilesName.removeAll(a.value);
+                state.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
+            },
+            [&](const RemovePreviousAssignmentFile& a) {
+                state.deletedFileId.push_back(a.value);
+                state.previousFiles.removeIf(
+                    [&a](const LiveClassRoomFile& file) { return file.id == a.value; });
+            },
+            [&](const UpdateIsAssignmentLoading& a) { state.isAssignmentLoading = a.value; },
+        },
+        action);
+    return state;
 }
 
 bool validateAssignment(AddAssignmentStore& store) {

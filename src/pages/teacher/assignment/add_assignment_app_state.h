@@ -82,7 +82,7 @@ inline constexpr char subjectErrorMessage[] = "Please select a subject";
 inline constexpr char topicErrorMessage[] = "Please select a topic";
 inline constexpr char descriptionErrorMessage[] = "Please enter an description";
 
-AddAssignmentAppState addAssignmentReducer(const AddAssignmentAppState& state, const AddAssignmentAction& action);
+AddAssignmentAppState addAssignmentReducer(AddAssignmentAppState state, const AddAssignmentAction& action);
 
 } // namespace addassignment
 

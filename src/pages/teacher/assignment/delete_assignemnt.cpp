@@ -3,12 +3,12 @@
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -104,7 +104,7 @@ QCoro::Task<> deleteAssignment(qint64 assignmentId, QPointer<QWidget> context, s
             kind = ToastKind::warning;
         }
     } catch (const std::exception& e) {
-        qDebug() << "Assignment delete failed:" << e.what();
+        qCDebug(lcAssignment) << "Assignment delete failed:" << e.what();
     }
     if (deleted && onDeleted)
         onDeleted();

@@ -21,7 +21,7 @@ namespace deleteassignment {
 // The popup changes nothing in its state; the variant only gives the store its action type.
 struct NoChange {};
 using DeleteAssignmentAction = std::variant<NoChange>;
-DeleteAssignmentAppState deleteAssignmentReducer(const DeleteAssignmentAppState& state,
+DeleteAssignmentAppState deleteAssignmentReducer(DeleteAssignmentAppState state,
                                                  const DeleteAssignmentAction& action);
 } // namespace deleteassignment
 

@@ -1,17 +1,16 @@
 #include "pages/teacher/myuploads/my_upload_app_state.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "utils/formatting.h"
 
-#include <QDebug>
 
 namespace myupload {
 
-MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state,
+MyUploadWidgetAppState myUploadWidgetReducer(MyUploadWidgetAppState state,
                                              const MyUploadWidgetAction& action) {
-    MyUploadWidgetAppState next = state;
-    next.myUploadData = std::get<UpdatemyUploadData>(action).value;
-    return next;
+    state.myUploadData = std::get<UpdatemyUploadData>(action).value;
+    return state;
 }
 
 } // namespace myupload
@@ -31,7 +30,7 @@ QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, QString
         for (const LatestUploadedAssignmentModelData& assignment : answer.data.data)
             cards.append(latestUploadCard(assignment));
     } catch (const std::exception& e) {
-        qDebug() << "The latest assignments could not be loaded:" << e.what();
+        qCDebug(lcAssignment) << "The latest assignments could not be loaded:" << e.what();
     }
     if (store && !cards.isEmpty())
         store->dispatch(myupload::UpdatemyUploadData{cards});

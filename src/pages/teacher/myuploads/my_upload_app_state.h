@@ -22,7 +22,7 @@ struct UpdatemyUploadData {
     QList<LatestAssignmentCardModel> value;
 };
 using MyUploadWidgetAction = std::variant<UpdatemyUploadData>;
-MyUploadWidgetAppState myUploadWidgetReducer(const MyUploadWidgetAppState& state,
+MyUploadWidgetAppState myUploadWidgetReducer(MyUploadWidgetAppState state,
                                              const MyUploadWidgetAction& action);
 } // namespace myupload
 

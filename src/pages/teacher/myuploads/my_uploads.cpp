@@ -8,9 +8,10 @@
 MyUploads::MyUploads(QWidget* parent) : CataloguePage(parent) {
     setObjectName(QStringLiteral("myUploads"));
     setAccessibleName(QStringLiteral("My Uploads"));
-    m_topics = AllTopicWidget::getScreen(
-        QStringLiteral("My Uploads"),
-        [](QWidget* context, const VESKCardModel& topic) { navigate(context, route::AssignmentTopic{topic}); });
+    m_topics = AllTopicWidget::getScreen(QStringLiteral("My Uploads"),
+                                         [](QWidget* context, const VESKCardModel& topic) {
+                                             navigate(context, route::AssignmentTopic{topic});
+                                         });
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("myUploadsContent"));
     auto* column = new QVBoxLayout(content);

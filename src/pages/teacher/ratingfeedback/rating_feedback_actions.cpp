@@ -3,10 +3,10 @@
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/models/ratingfeedback/rating_feedback_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "utils/formatting.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -30,7 +30,7 @@ QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store,
         for (const auto& entry : answer.data.data)
             cards.append(latestCompletedCard(entry));
     } catch (const std::exception& e) {
-        qDebug() << "The latest completed classes could not be loaded:" << e.what();
+        qCDebug(lcFeedback) << "The latest completed classes could not be loaded:" << e.what();
     }
     if (store && !cards.isEmpty())
         store->dispatch(ratingfeedback::UpdatLatestCompletedClass{cards});
@@ -50,7 +50,7 @@ QCoro::Task<> showTopicsForSubject(QPointer<RatingFeedbackDetailStore> store) {
         if (store)
             store->dispatch(ratingfeedbackdetail::UpdateAllTopic{topics});
     } catch (const std::exception& e) {
-        qDebug() << "The subject's topics could not be loaded:" << e.what();
+        qCDebug(lcFeedback) << "The subject's topics could not be loaded:" << e.what();
     }
 }
 
@@ -73,7 +73,7 @@ QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store
                 ratings.append({entry.raterName, entry.feedback, entry.rating});
         }
     } catch (const std::exception& e) {
-        qDebug() << "The topic's ratings could not be loaded:" << e.what();
+        qCDebug(lcFeedback) << "The topic's ratings could not be loaded:" << e.what();
     }
     // A late answer for a topic the user has since left is dropped.
     if (store && store->state().selectedItem == card)

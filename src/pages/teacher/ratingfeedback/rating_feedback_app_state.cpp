@@ -5,33 +5,27 @@
 
 namespace ratingfeedback {
 
-RatingFeedbackWidgetAppState ratingFeedbackWidgetReducer(const RatingFeedbackWidgetAppState& state,
+RatingFeedbackWidgetAppState ratingFeedbackWidgetReducer(RatingFeedbackWidgetAppState state,
                                                          const RatingFeedbackWidgetAction& action) {
-    RatingFeedbackWidgetAppState next = state;
-    std::visit([&next](const UpdatLatestCompletedClass& change) { next.latestCompletedClassData = change.value; },
-               action);
-    return next;
+    std::visit(
+        [&state](const UpdatLatestCompletedClass& change) { state.latestCompletedClassData = change.value; },
+        action);
+    return state;
 }
 
 } // namespace ratingfeedback
 
 namespace ratingfeedbackdetail {
 
-RatingFeedbackDetailAppState ratingFeedbackDetailStateReducer(const RatingFeedbackDetailAppState& state,
+RatingFeedbackDetailAppState ratingFeedbackDetailStateReducer(RatingFeedbackDetailAppState state,
                                                               const RatingFeedbackDetailAction& action) {
-    RatingFeedbackDetailAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateSelectedItem>)
-                next.selectedItem = change.value;
-            else if constexpr (std::is_same_v<A, UpdateAllTopic>)
-                next.allTopic = change.value;
-            else
-                next.ratingFeedbackCard = change.value;
-        },
-        action);
-    return next;
+    std::visit(Overload{
+                   [&](const UpdateSelectedItem& change) { state.selectedItem = change.value; },
+                   [&](const UpdateAllTopic& change) { state.allTopic = change.value; },
+                   [&](const UpdateRatingFeedbackCard& change) { state.ratingFeedbackCard = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace ratingfeedbackdetail

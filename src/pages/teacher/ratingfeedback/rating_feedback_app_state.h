@@ -52,7 +52,7 @@ struct UpdatLatestCompletedClass {
     QList<LatestCompletedClassCardModel> value;
 };
 using RatingFeedbackWidgetAction = std::variant<UpdatLatestCompletedClass>;
-RatingFeedbackWidgetAppState ratingFeedbackWidgetReducer(const RatingFeedbackWidgetAppState& state,
+RatingFeedbackWidgetAppState ratingFeedbackWidgetReducer(RatingFeedbackWidgetAppState state,
                                                          const RatingFeedbackWidgetAction& action);
 } // namespace ratingfeedback
 
@@ -87,7 +87,7 @@ struct UpdateRatingFeedbackCard {
     QList<RatingFeedbackCardModal> value;
 };
 using RatingFeedbackDetailAction = std::variant<UpdateSelectedItem, UpdateAllTopic, UpdateRatingFeedbackCard>;
-RatingFeedbackDetailAppState ratingFeedbackDetailStateReducer(const RatingFeedbackDetailAppState& state,
+RatingFeedbackDetailAppState ratingFeedbackDetailStateReducer(RatingFeedbackDetailAppState state,
                                                               const RatingFeedbackDetailAction& action);
 } // namespace ratingfeedbackdetail
 

@@ -5,6 +5,7 @@
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
 #include "base/layout_form.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
@@ -21,7 +22,6 @@
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -368,7 +368,7 @@ QCoro::Task<> getLectureNumber(QPointer<ScheduleLiveclassStore> store, QPointer<
             co_return;
         co_await getLectureNumberAPI(store, context);
     } catch (const std::exception& e) {
-        qDebug() << "ERROR" << e.what();
+        qCDebug(lcSchedule) << "ERROR" << e.what();
     }
 }
 
@@ -388,7 +388,7 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleLiveclassStore> store, QPoint
         if (answer.response.statusCode == 200)
             lectureNo = QString::number(answer.data.data + 1);
     } catch (const std::exception& e) {
-        qDebug() << "The lecture number could not be loaded:" << e.what();
+        qCDebug(lcSchedule) << "The lecture number could not be loaded:" << e.what();
     }
     if (!store)
         co_return;
@@ -422,7 +422,7 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
             }
         }
     } catch (const std::exception& e) {
-        qDebug() << "The chapter's topics could not be loaded:" << e.what();
+        qCDebug(lcSchedule) << "The chapter's topics could not be loaded:" << e.what();
     }
     if (store && store->state().selectedChapter == chapter)
         store->dispatch(UpdateAllTopics{topics});

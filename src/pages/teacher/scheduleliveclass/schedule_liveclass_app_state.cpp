@@ -95,61 +95,60 @@ std::optional<QString> choiceId(const QList<ChapterTopicModel>& table,
 
 } // namespace
 
-ScheduleLiveclassAppState scheduleLiveclassReducer(const ScheduleLiveclassAppState& state,
+ScheduleLiveclassAppState scheduleLiveclassReducer(ScheduleLiveclassAppState state,
                                                    const ScheduleLiveclassAction& action) {
-    State next = state;
     std::visit(
         Overloaded{
-            setValue<UpdateLiveClassSelectedSubject>(next, &State::selectedSubject,
+            setValue<UpdateLiveClassSelectedSubject>(state, &State::selectedSubject,
                                                      &State::selectedSubjectError),
-            setError<UpdateLiveClassSelectedSubjectError>(next, &State::selectedSubjectError,
+            setError<UpdateLiveClassSelectedSubjectError>(state, &State::selectedSubjectError,
                                                           subjectErrorMessage),
-            setValue<UpdateLiveClassSelectedDate>(next, &State::selectedDate, &State::selectedDateError),
-            setError<UpdateLiveClassSelectedDateError>(next, &State::selectedDateError, dateErrorMessage),
-            setValue<UpdateLiveClassSelectedStartTime>(next, &State::selectedStartTime,
+            setValue<UpdateLiveClassSelectedDate>(state, &State::selectedDate, &State::selectedDateError),
+            setError<UpdateLiveClassSelectedDateError>(state, &State::selectedDateError, dateErrorMessage),
+            setValue<UpdateLiveClassSelectedStartTime>(state, &State::selectedStartTime,
                                                        &State::selectedStartTimeError),
-            setError<UpdateLiveClassSelectedStartTimeError>(next, &State::selectedStartTimeError,
+            setError<UpdateLiveClassSelectedStartTimeError>(state, &State::selectedStartTimeError,
                                                             startTimeErrorMessage),
-            setValue<UpdateLiveClassSelectedEndTime>(next, &State::selectedEndTime,
+            setValue<UpdateLiveClassSelectedEndTime>(state, &State::selectedEndTime,
                                                      &State::selectedEndTimeError),
-            setError<UpdateLiveClassSelectedEndTimeError>(next, &State::selectedEndTimeError,
+            setError<UpdateLiveClassSelectedEndTimeError>(state, &State::selectedEndTimeError,
                                                           endTimeErrorMessage),
-            setValue<UpdateLiveClassSelectedChapter>(next, &State::selectedChapter,
+            setValue<UpdateLiveClassSelectedChapter>(state, &State::selectedChapter,
                                                      &State::selectedChapterError),
-            setError<UpdateLiveClassSelectedChapterError>(next, &State::selectedChapterError,
+            setError<UpdateLiveClassSelectedChapterError>(state, &State::selectedChapterError,
                                                           chapterErrorMessage),
-            setValue<UpdateSelectedTopic>(next, &State::selectedTopic, &State::selectedTopicError),
-            setError<UpdateSelectedTopicError>(next, &State::selectedTopicError, topicErrorMessage),
-            setValue<UpdateLiveClassSelectedClassLevel>(next, &State::selectedClassLevel,
+            setValue<UpdateSelectedTopic>(state, &State::selectedTopic, &State::selectedTopicError),
+            setError<UpdateSelectedTopicError>(state, &State::selectedTopicError, topicErrorMessage),
+            setValue<UpdateLiveClassSelectedClassLevel>(state, &State::selectedClassLevel,
                                                         &State::selectedClassLevelError),
-            setError<UpdateLiveClassSelectedClassLevelError>(next, &State::selectedClassLevelError,
+            setError<UpdateLiveClassSelectedClassLevelError>(state, &State::selectedClassLevelError,
                                                              classLevelErrorMessage),
-            setValue<UpdateLiveClassSelectedCourseType>(next, &State::selectedCourseType,
+            setValue<UpdateLiveClassSelectedCourseType>(state, &State::selectedCourseType,
                                                         &State::selectedCourseTypeError),
-            setError<UpdateLiveClassSelectedCourseTypeError>(next, &State::selectedCourseTypeError,
+            setError<UpdateLiveClassSelectedCourseTypeError>(state, &State::selectedCourseTypeError,
                                                              courseTypeErrorMessage),
-            setValue<UpdateLiveClassAgenda>(next, &State::agenda, &State::agendaError),
-            setError<UpdateLiveClassAgendaError>(next, &State::agendaError, agendaErrorMessage),
-            setValue<UpdateLiveClassDescription>(next, &State::description, &State::descriptionError),
-            setError<UpdateLiveClassDescriptionError>(next, &State::descriptionError,
+            setValue<UpdateLiveClassAgenda>(state, &State::agenda, &State::agendaError),
+            setError<UpdateLiveClassAgendaError>(state, &State::agendaError, agendaErrorMessage),
+            setValue<UpdateLiveClassDescription>(state, &State::description, &State::descriptionError),
+            setError<UpdateLiveClassDescriptionError>(state, &State::descriptionError,
                                                       descriptionErrorMessage),
-            [&](const UpdateLiveClassLectureNo& a) { next.lectureNo = a.value; },
-            [&](const UpdateAllTopics& a) { next.allTopics = a.value; },
-            [&](const UpdateLiveClassPickedFiles& a) { next.pickedFiles = a.value; },
-            [&](const UpdateLiveClassPickedFilesName& a) { next.pickedFilesName = a.value; },
+            [&](const UpdateLiveClassLectureNo& a) { state.lectureNo = a.value; },
+            [&](const UpdateAllTopics& a) { state.allTopics = a.value; },
+            [&](const UpdateLiveClassPickedFiles& a) { state.pickedFiles = a.value; },
+            [&](const UpdateLiveClassPickedFilesName& a) { state.pickedFilesName = a.value; },
             [&](const RemoveLiveClassFile& a) {
-                next.pickedFilesName.removeAll(a.value);
-                next.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
+                state.pickedFilesName.removeAll(a.value);
+                state.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
             },
             [&](const RemovePreviousLiveClassFile& a) {
-                next.deletedFileId.push_back(a.value);
-                next.previousFiles.removeIf(
+                state.deletedFileId.push_back(a.value);
+                state.previousFiles.removeIf(
                     [&a](const LiveClassRoomFile& file) { return file.id == a.value; });
             },
-            [&](const UpdateIsClassLoading& a) { next.isClassLoading = a.value; },
+            [&](const UpdateIsClassLoading& a) { state.isClassLoading = a.value; },
         },
         action);
-    return next;
+    return state;
 }
 
 bool validateCreate(ScheduleLiveclassStore& store) {

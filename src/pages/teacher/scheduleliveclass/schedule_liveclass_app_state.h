@@ -188,7 +188,7 @@ inline constexpr char physicsSubject[] = "PHYSICS";
 
 // A value action stores its value and clears its field's error; an error action shows its field's message
 // (the texts above) and ends loading.
-ScheduleLiveclassAppState scheduleLiveclassReducer(const ScheduleLiveclassAppState& state,
+ScheduleLiveclassAppState scheduleLiveclassReducer(ScheduleLiveclassAppState state,
                                                    const ScheduleLiveclassAction& action);
 
 } // namespace scheduleliveclass

@@ -2,10 +2,10 @@
 
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "utils/formatting.h"
 
-#include <QDebug>
 #include <QVariant>
 
 #include <type_traits>
@@ -19,32 +19,25 @@ constexpr char latestDetailsKey[] = "latestSoloTopicDetails";
 
 namespace soloclasses {
 
-SoloClassesWidgetAppState soloClassesWidgetReducer(const SoloClassesWidgetAppState& state,
+SoloClassesWidgetAppState soloClassesWidgetReducer(SoloClassesWidgetAppState state,
                                                    const SoloClassesWidgetAction& action) {
-    SoloClassesWidgetAppState next = state;
-    next.latestSoloClassesData = std::get<UpdatLatestSoloClass>(action).value;
-    return next;
+    state.latestSoloClassesData = std::get<UpdatLatestSoloClass>(action).value;
+    return state;
 }
 
 } // namespace soloclasses
 
 namespace soloclasstopicdetail {
 
-SoloclassTopicDetailAppState soloclassTopicDetailReducer(const SoloclassTopicDetailAppState& state,
+SoloclassTopicDetailAppState soloclassTopicDetailReducer(SoloclassTopicDetailAppState state,
                                                          const SoloclassTopicDetailAction& action) {
-    SoloclassTopicDetailAppState next = state;
-    std::visit(
-        [&next](const auto& change) {
-            using A = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<A, UpdateSelectedTopic>)
-                next.selectedTopic = change.value;
-            else if constexpr (std::is_same_v<A, UpdateAllTopic>)
-                next.allTopics = change.value;
-            else
-                next.soloclasstopicdetail = change.value;
-        },
-        action);
-    return next;
+    std::visit(Overload{
+                   [&](const UpdateSelectedTopic& change) { state.selectedTopic = change.value; },
+                   [&](const UpdateAllTopic& change) { state.allTopics = change.value; },
+                   [&](const UpdateAllTopicDetails& change) { state.soloclasstopicdetail = change.value; },
+               },
+               action);
+    return state;
 }
 
 } // namespace soloclasstopicdetail
@@ -63,7 +56,7 @@ QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, QString autho
         for (const AllSoloClassesModelData& soloClass : answer.data.data)
             cards.append(latestSoloClassCard(soloClass));
     } catch (const std::exception& e) {
-        qDebug() << "The latest solo classes could not be loaded:" << e.what();
+        qCDebug(lcSoloClass) << "The latest solo classes could not be loaded:" << e.what();
     }
     if (store && !cards.isEmpty())
         store->dispatch(soloclasses::UpdatLatestSoloClass{cards});
@@ -85,7 +78,7 @@ QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QString a
             co_return;
         topics = topicCards(answer.data.result);
     } catch (const std::exception& e) {
-        qDebug() << "The solo class topics could not be loaded:" << e.what();
+        qCDebug(lcSoloClass) << "The solo class topics could not be loaded:" << e.what();
         co_return;
     }
     if (!store)
@@ -113,7 +106,7 @@ QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> 
         if (answer.response.statusCode == 200)
             details = answer.data;
     } catch (const std::exception& e) {
-        qDebug() << "The solo class topic's details could not be loaded:" << e.what();
+        qCDebug(lcSoloClass) << "The solo class topic's details could not be loaded:" << e.what();
     }
     if (!store || store->property(latestDetailsKey).toLongLong() != ticket)
         co_return;

@@ -32,7 +32,7 @@ struct UpdatLatestSoloClass {
     QList<LatestSoloClassCardModel> value;
 };
 using SoloClassesWidgetAction = std::variant<UpdatLatestSoloClass>;
-SoloClassesWidgetAppState soloClassesWidgetReducer(const SoloClassesWidgetAppState& state,
+SoloClassesWidgetAppState soloClassesWidgetReducer(SoloClassesWidgetAppState state,
                                                    const SoloClassesWidgetAction& action);
 } // namespace soloclasses
 
@@ -47,7 +47,7 @@ struct UpdateAllTopicDetails {
     SoloclassTopicwiseDetailsResponseModel value;
 };
 using SoloclassTopicDetailAction = std::variant<UpdateSelectedTopic, UpdateAllTopic, UpdateAllTopicDetails>;
-SoloclassTopicDetailAppState soloclassTopicDetailReducer(const SoloclassTopicDetailAppState& state,
+SoloclassTopicDetailAppState soloclassTopicDetailReducer(SoloclassTopicDetailAppState state,
                                                          const SoloclassTopicDetailAction& action);
 } // namespace soloclasstopicdetail
 

@@ -4,16 +4,15 @@
 
 namespace soloclassdetail {
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
                                                        const SoloClassDetailDataAction& action) {
-    SoloClassDetailDataAppState next = state;
     std::visit(Overload{
-                   [&](const UpdateSoloClassDetailData& a) { next.soloData = a.value; },
-                   [&](const UpdateSoloAccestId& a) { next.accestId = a.value; },
-                   [&](const UpdateSoloVideoResponse& a) { next.videoResponse = a.value; },
+                   [&](const UpdateSoloClassDetailData& a) { state.soloData = a.value; },
+                   [&](const UpdateSoloAccestId& a) { state.accestId = a.value; },
+                   [&](const UpdateSoloVideoResponse& a) { state.videoResponse = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace soloclassdetail

@@ -35,7 +35,7 @@ struct UpdateSoloVideoResponse {
 
 using SoloClassDetailDataAction = std::variant<UpdateSoloClassDetailData, UpdateSoloAccestId, UpdateSoloVideoResponse>;
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
                                                        const SoloClassDetailDataAction& action);
 
 } // namespace soloclassdetail

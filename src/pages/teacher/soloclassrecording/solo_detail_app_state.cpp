@@ -2,20 +2,19 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/action.h"
+#include "base/logging.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 namespace solodetail {
 
-SoloDetailAppState soloDetailReducer(const SoloDetailAppState& state, const SoloDetailAction& action) {
-    SoloDetailAppState next = state;
+SoloDetailAppState soloDetailReducer(SoloDetailAppState state, const SoloDetailAction& action) {
     std::visit(Overload{
-                   [&](const UpdateSololectureData& a) { next.sololectureData = a.value; },
+                   [&](const UpdateSololectureData& a) { state.sololectureData = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace solodetail
@@ -36,7 +35,7 @@ QCoro::Task<> getSoloClassData(QPointer<SoloDetailStore> store, QPointer<QWidget
         }
         store->dispatch(solodetail::UpdateSololectureData{answer.data.data});
     } catch (const std::exception& e) {
-        qDebug() << "Solo class detail failed:" << e.what();
+        qCDebug(lcRecording) << "Solo class detail failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
     }
 }

@@ -32,7 +32,7 @@ struct UpdateSololectureData {
 
 using SoloDetailAction = std::variant<UpdateSololectureData>;
 
-SoloDetailAppState soloDetailReducer(const SoloDetailAppState& state, const SoloDetailAction& action);
+SoloDetailAppState soloDetailReducer(SoloDetailAppState state, const SoloDetailAction& action);
 
 } // namespace solodetail
 

@@ -5,6 +5,7 @@
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/remote_data_source.h"
 #include "base/layout_form.h"
+#include "base/logging.h"
 #include "base/routes.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
@@ -18,7 +19,6 @@
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -227,7 +227,7 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleSoloclassStore> store) {
         if (answer.response.statusCode == 200)
             lectureNo = QString::number(answer.data.data + 1);
     } catch (const std::exception& e) {
-        qDebug() << "Solo lecture number failed:" << e.what();
+        qCDebug(lcSoloClass) << "Solo lecture number failed:" << e.what();
     }
     if (store)
         store->dispatch(UpdateSoloClassLectureNo{lectureNo});
@@ -245,7 +245,7 @@ QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
                 topics.push_back({item.id, item.name});
         }
     } catch (const std::exception& e) {
-        qDebug() << "Solo class topics failed:" << e.what();
+        qCDebug(lcSoloClass) << "Solo class topics failed:" << e.what();
     }
     if (store)
         store->dispatch(UpdateAllTopics{topics});
@@ -288,7 +288,7 @@ QCoro::Task<> handleCreateSoloClass(QPointer<ScheduleSoloclassStore> store, QPoi
     }
     const std::optional<qint64> soloClassRoomId = result.soloClassRoomId();
     if (!soloClassRoomId) {
-        qDebug() << "The created solo class room answer has no soloClassRoomId";
+        qCDebug(lcSoloClass) << "The created solo class room answer has no soloClassRoomId";
         showToast(window, someIssue, ToastKind::error);
         co_return;
     }

@@ -17,59 +17,59 @@ std::optional<QString> idOf(const QList<ChapterTopicModel>& table, const QString
 
 } // namespace
 
-ScheduleSoloclassAppState scheduleSoloclassReducer(const ScheduleSoloclassAppState& state,
+ScheduleSoloclassAppState scheduleSoloclassReducer(ScheduleSoloclassAppState state,
                                                    const ScheduleSoloclassAction& action) {
-    ScheduleSoloclassAppState next = state;
     std::visit(Overload{
                    [&](const UpdateSoloClassSelectedSubject& a) {
-                       next.selectedSubject = a.value;
-                       next.selectedSubjectError.clear();
+                       state.selectedSubject = a.value;
+                       state.selectedSubjectError.clear();
                    },
                    [&](const UpdateSoloClassSelectedSubjectError&) {
-                       next.selectedSubjectError = QString::fromLatin1(subjectErrorMessage);
-                       next.isClassLoading = false;
+                       state.selectedSubjectError = QString::fromLatin1(subjectErrorMessage);
+                       state.isClassLoading = false;
                    },
                    [&](const UpdateSelectedTopic& a) {
-                       next.selectedTopic = a.value;
-                       next.selectedTopicError.clear();
+                       state.selectedTopic = a.value;
+                       state.selectedTopicError.clear();
                    },
                    [&](const UpdateSelectedTopicError&) {
-                       next.selectedTopicError = QString::fromLatin1(topicErrorMessage);
-                       next.isClassLoading = false;
+                       state.selectedTopicError = QString::fromLatin1(topicErrorMessage);
+                       state.isClassLoading = false;
                    },
                    [&](const UpdateSoloClassAgenda& a) {
-                       next.agenda = a.value;
-                       next.agendaError.clear();
+                       state.agenda = a.value;
+                       state.agendaError.clear();
                    },
                    [&](const UpdateSoloClassAgendaError&) {
-                       next.agendaError = QString::fromLatin1(agendaErrorMessage);
-                       next.isClassLoading = false;
+                       state.agendaError = QString::fromLatin1(agendaErrorMessage);
+                       state.isClassLoading = false;
                    },
                    [&](const UpdateSoloClassDescription& a) {
-                       next.description = a.value;
-                       next.descriptionError.clear();
+                       state.description = a.value;
+                       state.descriptionError.clear();
                    },
                    [&](const UpdateSoloClassDescriptionError&) {
-                       next.descriptionError = QString::fromLatin1(descriptionErrorMessage);
-                       next.isClassLoading = false;
+                       state.descriptionError = QString::fromLatin1(descriptionErrorMessage);
+                       state.isClassLoading = false;
                    },
-                   [&](const UpdateSoloClassLectureNo& a) { next.lectureNo = a.value; },
-                   [&](const UpdateAllTopics& a) { next.allTopics = a.value; },
-                   [&](const UpdateSoloClassPickedFiles& a) { next.pickedFiles = a.value; },
-                   [&](const UpdateSoloClassPickedFilesName& a) { next.pickedFilesName = a.value; },
+                   [&](const UpdateSoloClassLectureNo& a) { state.lectureNo = a.value; },
+                   [&](const UpdateAllTopics& a) { state.allTopics = a.value; },
+                   [&](const UpdateSoloClassPickedFiles& a) { state.pickedFiles = a.value; },
+                   [&](const UpdateSoloClassPickedFilesName& a) { state.pickedFilesName = a.value; },
                    [&](const RemoveSoloClassFile& a) {
-                       next.pickedFilesName.removeAll(a.value);
-                       next.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
+                       state.pickedFilesName.removeAll(a.value);
+                       state.pickedFiles.removeIf(
+                           [&a](const UploadFile& file) { return file.name == a.value; });
                    },
                    [&](const RemovePreviousSoloClassFile& a) {
-                       next.deletedFileId.push_back(a.value);
-                       next.previousFiles.removeIf(
+                       state.deletedFileId.push_back(a.value);
+                       state.previousFiles.removeIf(
                            [&a](const LiveClassRoomFile& file) { return file.id == a.value; });
                    },
-                   [&](const UpdateIsClassLoading& a) { next.isClassLoading = a.value; },
+                   [&](const UpdateIsClassLoading& a) { state.isClassLoading = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 std::optional<SoloClassRoomFormFields> soloClassRoomFields(const ScheduleSoloclassAppState& state) {

@@ -100,7 +100,7 @@ inline constexpr char descriptionErrorMessage[] = "Please enter an description";
 // The subject whose solo classes have topics; the topic field is usable only for it.
 inline constexpr char topicSubject[] = "PHYSICS";
 
-ScheduleSoloclassAppState scheduleSoloclassReducer(const ScheduleSoloclassAppState& state,
+ScheduleSoloclassAppState scheduleSoloclassReducer(ScheduleSoloclassAppState state,
                                                    const ScheduleSoloclassAction& action);
 
 // The text fields of the create request for a completed form: the topic's id is its entry in the built-in

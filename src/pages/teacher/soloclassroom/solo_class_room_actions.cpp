@@ -3,10 +3,10 @@
 #include "apiservices/models/soloclasses/solo_class_models.h"
 #include "apiservices/models/tpstream/video_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -34,7 +34,7 @@ QCoro::Task<> getPreviewSoloClassData(QPointer<AppStore> store, QPointer<QWidget
             co_return;
         tpStreamId = recordings.front().tpStreamId;
     } catch (const std::exception& e) {
-        qDebug() << "Solo class room details failed:" << e.what();
+        qCDebug(lcSoloClass) << "Solo class room details failed:" << e.what();
         if (context)
             showToast(context, someIssue, ToastKind::error);
         co_return;
@@ -46,7 +46,7 @@ QCoro::Task<> getSoloVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> con
     if (!store || !context)
         co_return;
     if (tpStreamId.isEmpty()) {
-        qDebug() << "tpstream url null";
+        qCDebug(lcSoloClass) << "tpstream url null";
         co_return;
     }
     try {
@@ -58,7 +58,7 @@ QCoro::Task<> getSoloVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> con
         store->dispatch(soloclassdetail::UpdateSoloVideoResponse{answer.data});
         store->dispatch(soloclassdetail::UpdateSoloAccestId{tpStreamId});
     } catch (const std::exception& e) {
-        qDebug() << "Solo class preview grant failed:" << e.what();
+        qCDebug(lcSoloClass) << "Solo class preview grant failed:" << e.what();
         if (context)
             showToast(context, someIssue, ToastKind::error);
     }

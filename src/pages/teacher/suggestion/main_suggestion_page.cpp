@@ -3,13 +3,13 @@
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
 #include "utils/party_text.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
@@ -122,7 +122,7 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
         if (!store || store->property(latestFetchKey).toLongLong() != ticket)
             co_return;
         if (answer.response.statusCode != 200) {
-            qDebug() << "Suggestions answered with status" << answer.response.statusCode;
+            qCDebug(lcFeedback) << "Suggestions answered with status" << answer.response.statusCode;
             if (context)
                 pagerBackToShownPage(context, *store);
             co_return;
@@ -131,7 +131,7 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
         store->dispatch(suggestion::UpdatePage{answer.data.page + 1});
         store->dispatch(suggestion::UpdateData{answer.data.data});
     } catch (const std::exception& e) {
-        qDebug() << "Suggestions failed:" << e.what();
+        qCDebug(lcFeedback) << "Suggestions failed:" << e.what();
         if (context && store && store->property(latestFetchKey).toLongLong() == ticket)
             pagerBackToShownPage(context, *store);
     }
@@ -151,7 +151,7 @@ QCoro::Task<> deleteAssignment(QPointer<QWidget> context, qint64 id) {
         const auto answer = co_await remote.deleteStudentFeedback(id, authorization);
         status = answer.response.statusCode;
     } catch (const std::exception& e) {
-        qDebug() << "Deleting a suggestion failed:" << e.what();
+        qCDebug(lcFeedback) << "Deleting a suggestion failed:" << e.what();
     }
     if (!store || !context || !window)
         co_return;
@@ -161,7 +161,7 @@ QCoro::Task<> deleteAssignment(QPointer<QWidget> context, qint64 id) {
         showToast(window, QStringLiteral("Feedback Deleted Succesfully"), ToastKind::success);
     } else {
         if (status != 0)
-            qDebug() << "Deleting a suggestion answered with status" << status;
+            qCDebug(lcFeedback) << "Deleting a suggestion answered with status" << status;
         showToast(window, QStringLiteral("Some issue, please try again"),
                   status == 0 ? ToastKind::error : ToastKind::warning);
     }

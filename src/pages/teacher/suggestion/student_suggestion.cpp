@@ -3,13 +3,13 @@
 #include "base/base_screen.h"
 #include "apiservices/models/feedback/student_feedback_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,7 +130,7 @@ QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {
         const auto answer = co_await remote.createStudentFeedback(request, authorization);
         status = answer.response.statusCode;
     } catch (const std::exception& e) {
-        qDebug() << "Sending a suggestion failed:" << e.what();
+        qCDebug(lcFeedback) << "Sending a suggestion failed:" << e.what();
     }
     if (submit)
         submit->setEnabled(true);
@@ -144,7 +144,7 @@ QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {
     }
     // The dialog stays open with the text, so a failed send loses nothing the student wrote.
     if (status != 0)
-        qDebug() << "Sending a suggestion answered with status" << status;
+        qCDebug(lcFeedback) << "Sending a suggestion answered with status" << status;
     showToast(window, QStringLiteral("Some issue, please try again"),
               status == 0 ? ToastKind::error : ToastKind::warning);
 }

@@ -4,34 +4,32 @@
 
 namespace suggestion {
 
-SuggestionAppState suggestionStateReducer(const SuggestionAppState& state, const SuggestionAction& action) {
-    SuggestionAppState next = state;
-    next.total = 0;
+SuggestionAppState suggestionStateReducer(SuggestionAppState state, const SuggestionAction& action) {
+    state.total = 0;
     std::visit(Overload{
-                   [&](const UpdateData& a) { next.data = a.value; },
-                   [&](const UpdatePage& a) { next.page = a.value; },
-                   [&](const UpdateFeedbackData& a) { next.totalPages = a.value; },
+                   [&](const UpdateData& a) { state.data = a.value; },
+                   [&](const UpdatePage& a) { state.page = a.value; },
+                   [&](const UpdateFeedbackData& a) { state.totalPages = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace suggestion
 
 namespace studentsuggestion {
 
-StudentSuggestionAppState studentSuggestionStateReducer(const StudentSuggestionAppState& state,
+StudentSuggestionAppState studentSuggestionStateReducer(StudentSuggestionAppState state,
                                                         const StudentSuggestionAction& action) {
-    StudentSuggestionAppState next = state;
     std::visit(
         Overload{
             [&](const UpdateFeedback& a) {
-                next.feedback = a.value;
-                next.feedbackError.clear();
+                state.feedback = a.value;
+                state.feedbackError.clear();
             },
         },
         action);
-    return next;
+    return state;
 }
 
 } // namespace studentsuggestion

@@ -42,7 +42,7 @@ struct UpdateFeedbackData {
 
 using SuggestionAction = std::variant<UpdateData, UpdatePage, UpdateFeedbackData>;
 
-SuggestionAppState suggestionStateReducer(const SuggestionAppState& state, const SuggestionAction& action);
+SuggestionAppState suggestionStateReducer(SuggestionAppState state, const SuggestionAction& action);
 
 } // namespace suggestion
 
@@ -70,7 +70,7 @@ struct UpdateFeedback {
 
 using StudentSuggestionAction = std::variant<UpdateFeedback>;
 
-StudentSuggestionAppState studentSuggestionStateReducer(const StudentSuggestionAppState& state,
+StudentSuggestionAppState studentSuggestionStateReducer(StudentSuggestionAppState state,
                                                         const StudentSuggestionAction& action);
 
 } // namespace studentsuggestion

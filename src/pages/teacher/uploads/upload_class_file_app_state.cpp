@@ -13,20 +13,20 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 
 } // namespace
 
-UploadClassFileAppState uploadClassFileReducer(const UploadClassFileAppState& state,
+UploadClassFileAppState uploadClassFileReducer(UploadClassFileAppState state,
                                                const UploadClassFileAction& action) {
-    UploadClassFileAppState next = state;
     std::visit(Overloaded{
-                   [&](const UpdateLiveClassPickedFiles& a) { next.pickedFiles = a.value; },
-                   [&](const UpdateLiveClassPickedFilesName& a) { next.pickedFilesName = a.value; },
+                   [&](const UpdateLiveClassPickedFiles& a) { state.pickedFiles = a.value; },
+                   [&](const UpdateLiveClassPickedFilesName& a) { state.pickedFilesName = a.value; },
                    [&](const RemoveLiveClassFile& a) {
-                       next.pickedFilesName.removeAll(a.value);
-                       next.pickedFiles.removeIf([&a](const UploadFile& file) { return file.name == a.value; });
+                       state.pickedFilesName.removeAll(a.value);
+                       state.pickedFiles.removeIf(
+                           [&a](const UploadFile& file) { return file.name == a.value; });
                    },
-                   [&](const UpdateIsLoading& a) { next.isLoading = a.value; },
+                   [&](const UpdateIsLoading& a) { state.isLoading = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace uploadclassfile

@@ -39,7 +39,7 @@ struct UpdateIsLoading {
 using UploadClassFileAction =
     std::variant<UpdateLiveClassPickedFiles, UpdateLiveClassPickedFilesName, RemoveLiveClassFile, UpdateIsLoading>;
 
-UploadClassFileAppState uploadClassFileReducer(const UploadClassFileAppState& state,
+UploadClassFileAppState uploadClassFileReducer(UploadClassFileAppState state,
                                                const UploadClassFileAction& action);
 
 } // namespace uploadclassfile

@@ -2,12 +2,12 @@
 
 #include "apiservices/models/tpstream/video_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/preview/preview_video.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QDebug>
 #include <QStackedLayout>
 
 QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context) {
@@ -17,12 +17,12 @@ QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context
         const LoginResponseModelResult profile = store->state().userDataAppState.userData;
         const auto& streams = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
         if (streams.isEmpty()) {
-            qDebug() << "tpreviewData null";
+            qCDebug(lcLiveClass) << "tpreviewData null";
             co_return;
         }
         const QString assetId = streams.front().tpStreamId;
         if (assetId.isEmpty()) {
-            qDebug() << "tpstream url null";
+            qCDebug(lcLiveClass) << "tpstream url null";
             co_return;
         }
         RemoteDataSourceImpl remote;
@@ -30,13 +30,13 @@ QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context
         const auto answer = co_await remote.getVideoPlayUrl(assetId, request);
         // A grant for a closed video area would be shown by the next class's area.
         if (!store || !context) {
-            qDebug() << "A playback grant arrived after its video area closed; dropped";
+            qCDebug(lcLiveClass) << "A playback grant arrived after its video area closed; dropped";
             co_return;
         }
         store->dispatch(tpstream::UpdateVideoResponse{answer.data});
         store->dispatch(tpstream::UpdateAccestId{assetId});
     } catch (const std::exception& e) {
-        qDebug() << "Playback grant failed:" << e.what();
+        qCDebug(lcLiveClass) << "Playback grant failed:" << e.what();
         showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
     }
 }

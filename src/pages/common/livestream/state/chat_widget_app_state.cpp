@@ -4,23 +4,36 @@
 
 namespace chat {
 
-ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const ChatAction& action) {
-    ChatWidgetAppState next = state;
+namespace {
+
+// The state moves through the reducer, so the list is changed in place.
+template <class Message>
+void appendCapped(QList<Message>& list, Message message) {
+    if (list.size() > liveMessageListCap)
+        list.remove(0, list.size() - liveMessageListCap);
+    list.push_back(std::move(message));
+}
+
+} // namespace
+
+ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatAction& action) {
     std::visit(Overload{
-                   [&](const UpdateChatMessages& a) { next.chatMessages = a.value; },
-                   [&](const UpdateLeaderBoard& a) { next.leaderBoard = a.value; },
-                   [&](const UpdateLeaderboardMessages& a) { next.leaderBoardAnswerPercentage = a.value; },
-                   [&](const UpdateQuestionMessage& a) { next.questionMessages = a.value; },
-                   [&](const UpdatePollData& a) { next.pollData = a.value; },
-                   [&](const UpdateQuestionFromServer& a) { next.questionFromServer = a.value; },
+                   [&](const UpdateChatMessages& a) { state.chatMessages = a.value; },
+                   [&](const UpdateLeaderBoard& a) { state.leaderBoard = a.value; },
+                   [&](const UpdateLeaderboardMessages& a) { state.leaderBoardAnswerPercentage = a.value; },
+                   [&](const UpdateQuestionMessage& a) { state.questionMessages = a.value; },
+                   [&](const UpdatePollData& a) { state.pollData = a.value; },
+                   [&](const UpdateQuestionFromServer& a) { state.questionFromServer = a.value; },
                    [&](const UpdateIncreasePollTimeModel& a) {
-                       next.increasePollTimeModel = a.value;
-                       ++next.increasePollTimeCount;
+                       state.increasePollTimeModel = a.value;
+                       ++state.increasePollTimeCount;
                    },
-                   [&](const UpdateIsClassEnded& a) { next.isClassEnded = a.value; },
+                   [&](const UpdateIsClassEnded& a) { state.isClassEnded = a.value; },
+                   [&](const ChatMessageReceived& a) { appendCapped(state.chatMessages, a.message); },
+                   [&](const QuestionMessageReceived& a) { appendCapped(state.questionMessages, a.message); },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace chat

@@ -32,6 +32,9 @@ struct ChatWidgetAppState {
     };
 };
 
+// How many messages a chat or question list keeps before a new one is added: at most one more is shown.
+inline constexpr qsizetype liveMessageListCap = 50;
+
 namespace chat {
 
 struct UpdateChatMessages {
@@ -59,10 +62,19 @@ struct UpdateIsClassEnded {
     bool value;
 };
 
+// A message has come in (from the server or from this user): it is appended to its list, which first keeps
+// only its last liveMessageListCap messages.
+struct ChatMessageReceived {
+    ChatMessageModel message;
+};
+struct QuestionMessageReceived {
+    QuestionMessageModel message;
+};
+
 using ChatAction = std::variant<UpdateChatMessages, UpdateLeaderBoard, UpdateLeaderboardMessages, UpdateQuestionMessage,
                                 UpdatePollData, UpdateQuestionFromServer, UpdateIncreasePollTimeModel,
-                                UpdateIsClassEnded>;
+                                UpdateIsClassEnded, ChatMessageReceived, QuestionMessageReceived>;
 
-ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const ChatAction& action);
+ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatAction& action);
 
 } // namespace chat

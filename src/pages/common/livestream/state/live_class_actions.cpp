@@ -1,41 +1,15 @@
 #include "pages/common/livestream/state/live_class_actions.h"
 
+#include "base/logging.h"
 #include "base/platform_services.h"
 
-#include <QDebug>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
-
-// Cuts `list` to its last liveMessageListCap messages and appends `message`.
-template <class Message>
-void appendCapped(QList<Message>& list, Message message) {
-    if (list.size() > liveMessageListCap)
-        list.remove(0, list.size() - liveMessageListCap);
-    list.push_back(std::move(message));
-}
-
-// Appends a message to one of the store's capped lists, the chat or the questions (`Update` sets it).
-// Changing the list while the store shares it would copy every message it keeps, and a class can send
-// thousands of messages a second; so the store first lets go of the list (it is set empty) and the list is
-// changed in place. The empty list in between is never seen: nothing reads the store between the two
-// dispatches, and screens are told once per event-loop turn. While a screen still holds the list, it is
-// copied as before.
-template <class Update, class Message>
-void appendToStoreList(AppStore& store, QList<Message> list, Message message) {
-    // A full list of this very message would stay as it is: the store is left alone, as it always was.
-    if (list.size() == liveMessageListCap + 1 && list.constLast() == message &&
-        std::equal(list.cbegin() + 1, list.cend(), list.cbegin()))
-        return;
-    store.dispatch(Update{});
-    appendCapped(list, std::move(message));
-    store.dispatch(Update{std::move(list)});
-}
 
 PeerDetail you() { return PeerDetail{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("You")}; }
 
@@ -71,28 +45,24 @@ bool addServerChatMessage(AppStore& store, const nlohmann::json& payload) {
     auto message = readServerMessage<ChatMessageModel>(payload, "msg");
     if (!message)
         return false;
-    appendToStoreList<chat::UpdateChatMessages>(store, store.state().chatWidgetAppState.chatMessages,
-                                                std::move(*message));
+    store.dispatch(chat::ChatMessageReceived{std::move(*message)});
     return true;
 }
 
 void addUserChatMessage(AppStore& store, const QString& text) {
-    appendToStoreList<chat::UpdateChatMessages>(store, store.state().chatWidgetAppState.chatMessages,
-                                                ChatMessageModel{text, you()});
+    store.dispatch(chat::ChatMessageReceived{ChatMessageModel{text, you()}});
 }
 
 bool addServerQuestionMessage(AppStore& store, const nlohmann::json& payload) {
     auto message = readServerMessage<QuestionMessageModel>(payload, "questionMsg");
     if (!message)
         return false;
-    appendToStoreList<chat::UpdateQuestionMessage>(store, store.state().chatWidgetAppState.questionMessages,
-                                                   std::move(*message));
+    store.dispatch(chat::QuestionMessageReceived{std::move(*message)});
     return true;
 }
 
 void addUserQuestionMessage(AppStore& store, const QString& text) {
-    appendToStoreList<chat::UpdateQuestionMessage>(store, store.state().chatWidgetAppState.questionMessages,
-                                                   QuestionMessageModel{text, you()});
+    store.dispatch(chat::QuestionMessageReceived{QuestionMessageModel{text, you()}});
 }
 
 void cleanState(AppStore& store) { store.dispatch(chat::UpdatePollData{}); }
@@ -189,7 +159,7 @@ void resetTimer(AppStore& store) {
 bool addFileToPreviewData(AppStore& store, const nlohmann::json& data) {
     const auto files = data.is_object() ? data.find("files") : data.end();
     if (!data.is_object() || files == data.end() || !files->is_array()) {
-        qDebug() << "Error: 'files' key not found, is null, or not a list.";
+        qCDebug(lcLiveClass) << "Error: 'files' key not found, is null, or not a list.";
         return false;
     }
     QList<LiveClassRoomFile> shared = store.state().previewDataAppState.previewDataFiles;
@@ -197,7 +167,7 @@ bool addFileToPreviewData(AppStore& store, const nlohmann::json& data) {
         for (const auto& file : *files)
             shared.push_back(fromJson<LiveClassRoomFile>(file));
     } catch (const JsonReadError& e) {
-        qDebug() << "Shared files unreadable:" << e.what();
+        qCDebug(lcLiveClass) << "Shared files unreadable:" << e.what();
         return false;
     }
     store.dispatch(previewdata::UpdatePreviewDataFiles{shared});

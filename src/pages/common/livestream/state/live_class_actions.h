@@ -8,9 +8,6 @@
 
 class QWidget;
 
-// How many messages a chat or question list keeps before a new one is added: at most one more is shown.
-inline constexpr qsizetype liveMessageListCap = 50;
-
 void setChatInitialData(AppStore& store);
 // Appends a message from the server; false when the payload is not a message (nothing changes then).
 bool addServerChatMessage(AppStore& store, const nlohmann::json& payload);

@@ -3,52 +3,48 @@
 #include "base/action.h"
 
 namespace polltimer {
-PollTimerAppState pollTimerStateReducer(const PollTimerAppState& state, const PollTimerAction& action) {
-    PollTimerAppState next = state;
+PollTimerAppState pollTimerStateReducer(PollTimerAppState state, const PollTimerAction& action) {
     std::visit(Overload{
-                   [&](const UpdateTimer& a) { next.timer = a.value; },
-                   [&](const UpdateIsTimerIntialised& a) { next.isTimerInitialized = a.value; },
+                   [&](const UpdateTimer& a) { state.timer = a.value; },
+                   [&](const UpdateIsTimerIntialised& a) { state.isTimerInitialized = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 } // namespace polltimer
 
 namespace previewdata {
-PreviewDataAppState previewDataStateReducer(const PreviewDataAppState& state, const PreviewDataAction& action) {
-    PreviewDataAppState next = state;
+PreviewDataAppState previewDataStateReducer(PreviewDataAppState state, const PreviewDataAction& action) {
     std::visit(Overload{
-                   [&](const UpdatePreviewData& a) { next.previewData = a.value; },
-                   [&](const UpdatePreviewDataFiles& a) { next.previewDataFiles = a.value; },
+                   [&](const UpdatePreviewData& a) { state.previewData = a.value; },
+                   [&](const UpdatePreviewDataFiles& a) { state.previewDataFiles = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 } // namespace previewdata
 
 namespace tpstream {
-TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const TPStreamAction& action) {
-    TPStreamAppState next = state;
+TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const TPStreamAction& action) {
     std::visit(Overload{
-                   [&](const UpdateStreamStatusChangeTo& a) { next.streamStatusChangeTo = a.value; },
-                   [&](const UpdateAccestId& a) { next.accestId = a.value; },
-                   [&](const UpdateVideoResponse& a) { next.videoResponse = a.value; },
+                   [&](const UpdateStreamStatusChangeTo& a) { state.streamStatusChangeTo = a.value; },
+                   [&](const UpdateAccestId& a) { state.accestId = a.value; },
+                   [&](const UpdateVideoResponse& a) { state.videoResponse = a.value; },
                },
                action);
-    return next;
+    return state;
 }
 } // namespace tpstream
 
 namespace uploadliveclassfile {
-UploadLiveclassFileAppState uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state,
+UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
                                                             const UploadLiveclassFileAction& action) {
-    UploadLiveclassFileAppState next = state;
     std::visit(Overload{
-                   [&](const UpdateLiveClassPickedFiles& a) { next.pickedFiles = a.value; },
-                   [&](const UpdateLiveClassPickedFilesName& a) { next.pickedFilesName = a.value; },
+                   [&](const UpdateLiveClassPickedFiles& a) { state.pickedFiles = a.value; },
+                   [&](const UpdateLiveClassPickedFilesName& a) { state.pickedFilesName = a.value; },
                },
                action);
-    next.isPopupOpen = false;
-    return next;
+    state.isPopupOpen = false;
+    return state;
 }
 } // namespace uploadliveclassfile

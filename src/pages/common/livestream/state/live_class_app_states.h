@@ -32,7 +32,7 @@ struct UpdateIsTimerIntialised {
     bool value;
 };
 using PollTimerAction = std::variant<UpdateTimer, UpdateIsTimerIntialised>;
-PollTimerAppState pollTimerStateReducer(const PollTimerAppState& state, const PollTimerAction& action);
+PollTimerAppState pollTimerStateReducer(PollTimerAppState state, const PollTimerAction& action);
 } // namespace polltimer
 
 struct PreviewDataAppState {
@@ -56,7 +56,7 @@ struct UpdatePreviewDataFiles {
     QList<LiveClassRoomFile> value;
 };
 using PreviewDataAction = std::variant<UpdatePreviewData, UpdatePreviewDataFiles>;
-PreviewDataAppState previewDataStateReducer(const PreviewDataAppState& state, const PreviewDataAction& action);
+PreviewDataAppState previewDataStateReducer(PreviewDataAppState state, const PreviewDataAction& action);
 } // namespace previewdata
 
 struct TPStreamAppState {
@@ -85,7 +85,7 @@ struct UpdateVideoResponse {
     VideoResponseModel value;
 };
 using TPStreamAction = std::variant<UpdateStreamStatusChangeTo, UpdateAccestId, UpdateVideoResponse>;
-TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const TPStreamAction& action);
+TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const TPStreamAction& action);
 } // namespace tpstream
 
 struct UploadLiveclassFileAppState {
@@ -110,6 +110,6 @@ struct UpdateLiveClassPickedFilesName {
     QString value;
 };
 using UploadLiveclassFileAction = std::variant<UpdateLiveClassPickedFiles, UpdateLiveClassPickedFilesName>;
-UploadLiveclassFileAppState uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state,
+UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
                                                             const UploadLiveclassFileAction& action);
 } // namespace uploadliveclassfile

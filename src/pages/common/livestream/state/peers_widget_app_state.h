@@ -32,8 +32,18 @@ struct UpdateFilteredPeers {
     QList<PeersDataModel> value;
 };
 
-using PeersWidgetAction = std::variant<UpdateAllPeers, UpdateSearchKeyword, UpdateFilteredPeers>;
+// Events of the class: a peer came in (once: a peer already present is not added again) or went; the
+// panels then show everybody present.
+struct PeerJoined {
+    PeersDataModel peer;
+};
+struct PeerLeft {
+    QString id;
+};
 
-PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, const PeersWidgetAction& action);
+using PeersWidgetAction =
+    std::variant<UpdateAllPeers, UpdateSearchKeyword, UpdateFilteredPeers, PeerJoined, PeerLeft>;
+
+PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const PeersWidgetAction& action);
 
 } // namespace peers

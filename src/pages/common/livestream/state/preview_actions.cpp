@@ -2,10 +2,10 @@
 
 #include "apiservices/models/liveclass/lecture_detail_models.h"
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "socket/mainsocket/live_class_session.h"
 #include "utils/toast.h"
 
-#include <QDebug>
 
 namespace {
 const QString someIssue = QStringLiteral("Some issue, please try again");
@@ -22,7 +22,7 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         const auto answer = co_await remote.getRoomPreviewData(roomId, authorization);
         // A preview closed meanwhile keeps nothing and connects to nothing.
         if (!store || !context) {
-            qDebug() << "A class preview arrived after its page closed; dropped";
+            qCDebug(lcLiveClass) << "A class preview arrived after its page closed; dropped";
             co_return;
         }
         if (answer.response.statusCode != 200) {
@@ -35,7 +35,7 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
         if (auto* session = liveClassSession(context))
             session->initializeSocketConnections(roomId, token);
     } catch (const std::exception& e) {
-        qDebug() << "Class preview failed:" << e.what();
+        qCDebug(lcLiveClass) << "Class preview failed:" << e.what();
         showToast(context, someIssue, ToastKind::error);
     }
 }

@@ -1,10 +1,10 @@
 #include "pages/common/livestream/mainscreen/poll/question_generate_actions.h"
 
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "pages/common/livestream/mainscreen/poll/poll_options.h"
 #include "utils/toast.h"
 
-#include <QDebug>
 #include <QWidget>
 
 #include <exception>
@@ -100,7 +100,7 @@ void questionGenerateapi(QWidget* context, std::function<void(PollDataModel)> on
         if (onGenerate)
             onGenerate(poll);
     } catch (const std::exception& e) {
-        qDebug() << "Sending the poll failed:" << e.what();
+        qCDebug(lcLiveClass) << "Sending the poll failed:" << e.what();
         showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
         return;
     }

@@ -4,40 +4,39 @@
 
 namespace questiongenerate {
 
-QuestionGenerateAppState questionGenerateStateReducer(const QuestionGenerateAppState& state,
+QuestionGenerateAppState questionGenerateStateReducer(QuestionGenerateAppState state,
                                                       const QuestionGenerateAction& action) {
-    QuestionGenerateAppState next = state;
     std::visit(Overload{
                    [&](const UpdateQuestionType& a) {
-                       next.questionType = a.value;
-                       next.questionTypeError.clear();
+                       state.questionType = a.value;
+                       state.questionTypeError.clear();
                    },
                    [&](const UpdateQuestionTypeError&) {
-                       next.questionTypeError = QStringLiteral("Please select question type");
+                       state.questionTypeError = QStringLiteral("Please select question type");
                    },
                    [&](const UpdateTime& a) {
-                       next.time = a.value;
-                       next.timeError.clear();
+                       state.time = a.value;
+                       state.timeError.clear();
                    },
-                   [&](const UpdateTimeError& a) { next.timeError = a.value; },
+                   [&](const UpdateTimeError& a) { state.timeError = a.value; },
                    [&](const UpdateNoOfOptions& a) {
-                       next.noOfOptions = a.value;
-                       next.noOfOptionsError.clear();
+                       state.noOfOptions = a.value;
+                       state.noOfOptionsError.clear();
                    },
                    [&](const UpdateNoOfOptionsError&) {
-                       next.noOfOptionsError = QStringLiteral("Please enter number of options");
+                       state.noOfOptionsError = QStringLiteral("Please enter number of options");
                    },
-                   [&](const Updatedropdown& a) { next.dropdownItem = a.value; },
+                   [&](const Updatedropdown& a) { state.dropdownItem = a.value; },
                    [&](const UpdateCorrectAnswers& a) {
-                       next.correctAnswers = a.value;
-                       next.correctAnswersError.clear();
+                       state.correctAnswers = a.value;
+                       state.correctAnswersError.clear();
                    },
                    [&](const UpdateCorrectAnswersError&) {
-                       next.correctAnswersError = QStringLiteral("Please choose correct answer");
+                       state.correctAnswersError = QStringLiteral("Please choose correct answer");
                    },
                },
                action);
-    return next;
+    return state;
 }
 
 } // namespace questiongenerate

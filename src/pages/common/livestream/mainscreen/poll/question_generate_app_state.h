@@ -55,7 +55,7 @@ using QuestionGenerateAction =
     std::variant<UpdateQuestionType, UpdateQuestionTypeError, UpdateTime, UpdateTimeError, UpdateNoOfOptions,
                  UpdateNoOfOptionsError, Updatedropdown, UpdateCorrectAnswers, UpdateCorrectAnswersError>;
 
-QuestionGenerateAppState questionGenerateStateReducer(const QuestionGenerateAppState& state,
+QuestionGenerateAppState questionGenerateStateReducer(QuestionGenerateAppState state,
                                                       const QuestionGenerateAction& action);
 
 } // namespace questiongenerate
