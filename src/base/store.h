@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 // The non-template part of every store: the change notification, coalesced to one per event-loop turn.
 class StoreBase : public QObject {
@@ -23,7 +24,8 @@ signals:
 
 protected:
     void scheduleNotification();
-    // True when the state differs from the one the last notification announced, which it then becomes.
+    // True when the state differs from the one the last notification announced, which it then becomes, or
+    // when a subscriber has come since: it saw the state of its moment, which may be neither.
     virtual bool takeChange() = 0;
 
 private:
@@ -62,6 +64,7 @@ public:
     void select(QObject* receiver, Selector selector, F onChange) {
         using Slice = std::decay_t<std::invoke_result_t<Selector, const State&>>;
         auto last = std::make_shared<Slice>(selector(m_state));
+        m_subscribedSinceNotice = true;
         onChange(*last);
         connect(this, &StoreBase::changed, receiver, [this, selector, onChange, last] {
             Slice now = selector(m_state);
@@ -74,7 +77,8 @@ public:
 
 private:
     bool takeChange() override {
-        if (m_state == m_announced)
+        const bool subscribed = std::exchange(m_subscribedSinceNotice, false);
+        if (m_state == m_announced && !subscribed)
             return false;
         m_announced = m_state;
         return true;
@@ -84,6 +88,7 @@ private:
     State m_state;
     // The state as the last notification announced it.
     State m_announced;
+    bool m_subscribedSinceNotice = false;
 };
 
 // Each state record names its store's action type through this trait, specialised beside the record.

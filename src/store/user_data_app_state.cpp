@@ -2,7 +2,7 @@
 
 namespace user {
 
-UserDataAppState userDataStateReducer(const UserDataAppState&, const UserAction& action) {
+UserDataAppState userDataStateReducer(UserDataAppState, const UserAction& action) {
     return UserDataAppState{std::get<UpdateUserData>(action).value};
 }
 

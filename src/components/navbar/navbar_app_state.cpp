@@ -2,7 +2,7 @@
 
 namespace navbar {
 
-NavbarAppState navbarStateReducer(const NavbarAppState&, const NavbarAction& action) {
+NavbarAppState navbarStateReducer(NavbarAppState, const NavbarAction& action) {
     return NavbarAppState{std::get<UpdateSelectedButton>(action).value};
 }
 

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace deleteassignment {
-DeleteAssignmentAppState deleteAssignmentReducer(const DeleteAssignmentAppState& state,
+DeleteAssignmentAppState deleteAssignmentReducer(DeleteAssignmentAppState state,
                                                  const DeleteAssignmentAction&) {
     return state;
 }
