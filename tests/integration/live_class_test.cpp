@@ -131,7 +131,8 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
 
     teacher->emitEvent("poll_time_increase_to_server",
                        {{"questionId", questionId.toStdString()}, {"timeIncreaseBy", 10}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.increasePollTimeCount == 1; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return state().chatWidgetAppState.increasePollTimeModel.questionId == questionId; }, waitMs));
     EXPECT_EQ(state().chatWidgetAppState.increasePollTimeModel.timeIncreaseBy, 10);
 
     // A shared file reaches the student's list of the class's files.
@@ -246,12 +247,13 @@ TEST_F(LiveClassTest, IncomingEventsOfTheWrongShapeAreDropped) {
     store.dispatch(peers::UpdateFilteredPeers{{peer("1"), peer("9"), peer("9")}});
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.event) + " " + row.payload);
-        const auto marks = state().chatWidgetAppState.increasePollTimeCount;
+        // Each marker adds its second to the student's countdown.
+        const auto marks = state().chatWidgetAppState.studentPollCountdown.remaining;
         ASSERT_GE(simulator::emitToRoom(lecture.roomId, row.event, nlohmann::json::parse(row.payload)), 1);
         simulator::emitToRoom(lecture.roomId, "poll_time_increase_from_server",
                               {{"questionId", "marker"}, {"timeIncreaseBy", 1}});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state().chatWidgetAppState.increasePollTimeCount == marks + 1; },
-                                    waitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return state().chatWidgetAppState.studentPollCountdown.remaining == marks + 1; }, waitMs));
         EXPECT_TRUE(row.expected(state()));
     }
 }

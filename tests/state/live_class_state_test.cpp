@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class LiveClassStateTest : public ::testing::Test {
@@ -64,6 +66,28 @@ TEST_F(LiveClassStateTest, EqualPollExtensionsStillCountAsChanges) {
     store.dispatch(chat::UpdateIncreasePollTimeModel{extension});
     EXPECT_NE(state().chatWidgetAppState, first);
     EXPECT_EQ(state().chatWidgetAppState.increasePollTimeModel, extension);
+}
+
+TEST_F(LiveClassStateTest, TheStudentsCountdownStepsShowsTheResultAndEndsAndExtensionsStayInRange) {
+    store.dispatch(chat::StudentPollCountdownSet{1 + studentPollResultSeconds});
+    store.dispatch(chat::StudentPollCountdownStarted{});
+    const auto countdown = [&] { return state().chatWidgetAppState.studentPollCountdown; };
+    store.dispatch(chat::StudentPollCountdownTicked{});
+    EXPECT_EQ(countdown(), (StudentPollCountdown{5, 1, true, false})) << "one second to answer has passed";
+    store.dispatch(chat::StudentPollCountdownTicked{});
+    EXPECT_EQ(countdown(), (StudentPollCountdown{4, 2, true, true})) << "the result shows from five seconds left";
+    for (int i = 0; i < 4; ++i)
+        store.dispatch(chat::StudentPollCountdownTicked{});
+    EXPECT_EQ(countdown(), (StudentPollCountdown{0, 6, true, true}));
+    store.dispatch(chat::StudentPollCountdownTicked{});
+    EXPECT_EQ(countdown(), (StudentPollCountdown{0, 7, false, true})) << "the step at zero ends it";
+
+    store.dispatch(chat::StudentPollCountdownSet{20});
+    store.dispatch(chat::UpdateIncreasePollTimeModel{{QStringLiteral("q1"), -100}});
+    EXPECT_EQ(countdown().remaining, 0) << "a cut below zero leaves none";
+    store.dispatch(chat::UpdateIncreasePollTimeModel{{QStringLiteral("q1"), std::numeric_limits<qint64>::max()}});
+    store.dispatch(chat::UpdateIncreasePollTimeModel{{QStringLiteral("q1"), 10}});
+    EXPECT_EQ(countdown().remaining, std::numeric_limits<qint64>::max()) << "no wrap round";
 }
 
 TEST_F(LiveClassStateTest, MessageListsKeepTheNewestFiftyOne) {

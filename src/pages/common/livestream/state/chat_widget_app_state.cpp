@@ -2,6 +2,9 @@
 
 #include "base/action.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace chat {
 
 namespace {
@@ -12,6 +15,17 @@ void appendCapped(QList<Message>& list, Message message) {
     if (list.size() > liveMessageListCap)
         list.remove(0, list.size() - liveMessageListCap);
     list.push_back(std::move(message));
+}
+
+// The server's extension can be any whole number: the sum stops at the ends of the range.
+qint64 saturatedSum(qint64 a, qint64 b) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    if (b > 0 && a > most - b)
+        return most;
+    if (b < 0 && a < least - b)
+        return least;
+    return a + b;
 }
 
 } // namespace
@@ -26,11 +40,24 @@ ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatA
                    [&](const UpdateQuestionFromServer& a) { state.questionFromServer = a.value; },
                    [&](const UpdateIncreasePollTimeModel& a) {
                        state.increasePollTimeModel = a.value;
-                       ++state.increasePollTimeCount;
+                       auto& countdown = state.studentPollCountdown;
+                       countdown.remaining = std::max<qint64>(saturatedSum(countdown.remaining, a.value.timeIncreaseBy), 0);
                    },
                    [&](const UpdateIsClassEnded& a) { state.isClassEnded = a.value; },
                    [&](const ChatMessageReceived& a) { appendCapped(state.chatMessages, a.message); },
                    [&](const QuestionMessageReceived& a) { appendCapped(state.questionMessages, a.message); },
+                   [&](const StudentPollCountdownSet& a) { state.studentPollCountdown = {std::max<qint64>(a.remaining, 0)}; },
+                   [&](const StudentPollCountdownStarted&) { state.studentPollCountdown.running = true; },
+                   [&](const StudentPollCountdownTicked&) {
+                       auto& countdown = state.studentPollCountdown;
+                       ++countdown.elapsed;
+                       if (countdown.remaining <= studentPollResultSeconds)
+                           countdown.showingResult = true;
+                       if (countdown.remaining != 0)
+                           --countdown.remaining;
+                       else
+                           countdown.running = false;
+                   },
                },
                action);
     return state;

@@ -5,6 +5,28 @@
 
 #include <variant>
 
+// How long the student's answer box shows the correct answer once the time to answer is over.
+inline constexpr qint64 studentPollResultSeconds = 5;
+
+// The countdown of the student's answer box: the seconds left (to answer, then the five of the result), the
+// whole seconds since it started, whether it runs, and whether the result shows (from the step that found
+// five seconds or fewer left).
+struct StudentPollCountdown {
+    qint64 remaining = 0;
+    qint64 elapsed = 0;
+    bool running = false;
+    bool showingResult = false;
+
+    bool operator==(const StudentPollCountdown&) const = default;
+
+    static constexpr auto textFields = std::tuple{
+        field("remaining", &StudentPollCountdown::remaining),
+        field("elapsed", &StudentPollCountdown::elapsed),
+        field("running", &StudentPollCountdown::running),
+        field("showingResult", &StudentPollCountdown::showingResult),
+    };
+};
+
 // Chat, student questions and the polls of the live class.
 struct ChatWidgetAppState {
     QList<ChatMessageModel> chatMessages;
@@ -13,9 +35,8 @@ struct ChatWidgetAppState {
     QList<QuestionMessageModel> questionMessages;
     PollDataModel pollData;           // the poll this teacher is running
     PollDataModel questionFromServer; // the poll this student is answering
-    IncreasePollTimeModel increasePollTimeModel;
-    // Counts the extensions received, so two equal extensions in a row still read as two changes.
-    quint64 increasePollTimeCount = 0;
+    IncreasePollTimeModel increasePollTimeModel; // the last extension of the poll's time
+    StudentPollCountdown studentPollCountdown;
     bool isClassEnded = false; // the teacher's end-of-class request is waiting for the server
 
     bool operator==(const ChatWidgetAppState&) const = default;
@@ -28,6 +49,7 @@ struct ChatWidgetAppState {
         field("pollData", &ChatWidgetAppState::pollData),
         field("questionFromServer", &ChatWidgetAppState::questionFromServer),
         field("increasePollTimeModel", &ChatWidgetAppState::increasePollTimeModel),
+        field("studentPollCountdown", &ChatWidgetAppState::studentPollCountdown),
         field("isClassEnded", &ChatWidgetAppState::isClassEnded),
     };
 };
@@ -55,9 +77,17 @@ struct UpdatePollData {
 struct UpdateQuestionFromServer {
     PollDataModel value;
 };
+// An extension of the poll's time: kept, and its seconds added to the student's countdown.
 struct UpdateIncreasePollTimeModel {
     IncreasePollTimeModel value;
 };
+// The student's countdown for a poll of `remaining` seconds (answering plus the result), not yet running.
+struct StudentPollCountdownSet {
+    qint64 remaining = 0;
+};
+struct StudentPollCountdownStarted {};
+// One second of the student's countdown has passed.
+struct StudentPollCountdownTicked {};
 struct UpdateIsClassEnded {
     bool value;
 };
@@ -73,7 +103,8 @@ struct QuestionMessageReceived {
 
 using ChatAction = std::variant<UpdateChatMessages, UpdateLeaderBoard, UpdateLeaderboardMessages, UpdateQuestionMessage,
                                 UpdatePollData, UpdateQuestionFromServer, UpdateIncreasePollTimeModel,
-                                UpdateIsClassEnded, ChatMessageReceived, QuestionMessageReceived>;
+                                UpdateIsClassEnded, ChatMessageReceived, QuestionMessageReceived,
+                                StudentPollCountdownSet, StudentPollCountdownStarted, StudentPollCountdownTicked>;
 
 ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatAction& action);
 

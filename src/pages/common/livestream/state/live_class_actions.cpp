@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -154,6 +155,53 @@ void increase(AppStore& store) {
 void resetTimer(AppStore& store) {
     store.dispatch(polltimer::UpdateTimer{0});
     store.dispatch(polltimer::UpdateIsTimerIntialised{false});
+}
+
+namespace {
+
+constexpr auto studentCountdownName = "studentPollCountdown";
+
+QObject* studentCountdownOf(AppStore& store) {
+    return store.findChild<QObject*>(QLatin1String(studentCountdownName), Qt::FindDirectChildrenOnly);
+}
+
+void scheduleStudentStep(QPointer<AppStore> store, QObject* token) {
+    platform().singleShot(1000, token, [store, token] {
+        if (!store)
+            return;
+        store->dispatch(chat::StudentPollCountdownTicked{});
+        if (store->state().chatWidgetAppState.studentPollCountdown.running) {
+            scheduleStudentStep(store, token);
+            return;
+        }
+        // Out of the way at once of a countdown that starts before it is deleted.
+        token->setObjectName(QString());
+        token->deleteLater();
+        cleanQuestionState(*store);
+    });
+}
+
+} // namespace
+
+void setStudentPollCountdown(AppStore& store, qint64 pollSeconds) {
+    stopStudentPollCountdown(store);
+    // A negative time from the server counts as none, so the countdown always reaches its end.
+    store.dispatch(
+        chat::StudentPollCountdownSet{shiftedTime(std::max<qint64>(pollSeconds, 0), studentPollResultSeconds)});
+}
+
+void startStudentPollCountdown(AppStore& store) {
+    if (store.state().chatWidgetAppState.studentPollCountdown.running)
+        return;
+    store.dispatch(chat::StudentPollCountdownStarted{});
+    auto* token = new QObject(&store);
+    token->setObjectName(QLatin1String(studentCountdownName));
+    scheduleStudentStep(&store, token);
+}
+
+void stopStudentPollCountdown(AppStore& store) {
+    delete studentCountdownOf(store);
+    store.dispatch(chat::StudentPollCountdownSet{});
 }
 
 bool addFileToPreviewData(AppStore& store, const nlohmann::json& data) {

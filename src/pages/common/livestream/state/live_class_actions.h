@@ -27,6 +27,13 @@ void decreaseTime(AppStore& store);
 void increase(AppStore& store);
 void resetTimer(AppStore& store);
 
+// The student's answer box countdown: set for a poll of `pollSeconds` (what is left of a running countdown
+// stops), started (one step a second on the platform clock, until the result has shown; then the poll is
+// emptied from the store), and stopped.
+void setStudentPollCountdown(AppStore& store, qint64 pollSeconds);
+void startStudentPollCountdown(AppStore& store);
+void stopStudentPollCountdown(AppStore& store);
+
 // Appends the files of a "files" list to the class's shared files; false when there is no such list.
 bool addFileToPreviewData(AppStore& store, const nlohmann::json& data);
 void setTpStreamInitialData(AppStore& store);

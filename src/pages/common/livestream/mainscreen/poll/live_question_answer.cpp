@@ -1,6 +1,5 @@
 #include "pages/common/livestream/mainscreen/poll/live_question_answer.h"
 
-#include "base/platform_services.h"
 #include "pages/common/livestream/mainscreen/poll/poll_options.h"
 #include "pages/common/livestream/mainscreen/poll/question_option.h"
 #include "pages/common/livestream/state/live_class_actions.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr qint64 resultSeconds = 5;
-
 nlohmann::ordered_json textList(const QList<QString>& texts) {
     auto list = nlohmann::ordered_json::array();
     for (const QString& text : texts)
@@ -28,7 +25,7 @@ nlohmann::ordered_json textList(const QList<QString>& texts) {
 } // namespace
 
 LiveQuestionAnswer::LiveQuestionAnswer(AppStore& store, const PollDataModel& poll, QWidget* parent)
-    : QFrame(parent), m_store(&store), m_extensionsSeen(store.state().chatWidgetAppState.increasePollTimeCount) {
+    : QFrame(parent), m_store(&store) {
     setObjectName(QStringLiteral("LiveQuestionAnswer"));
     setAccessibleName(QStringLiteral("Poll"));
     setFixedSize(300, 300);
@@ -73,13 +70,17 @@ LiveQuestionAnswer::LiveQuestionAnswer(AppStore& store, const PollDataModel& pol
 
     reset(poll);
 
-    store.select(this, [](const AppState& state) { return state.chatWidgetAppState.increasePollTimeCount; },
-                 [this](quint64 count) {
-                     if (count == m_extensionsSeen || !m_store)
-                         return;
-                     m_extensionsSeen = count;
-                     extend(m_store->state().chatWidgetAppState.increasePollTimeModel.timeIncreaseBy);
-                 });
+    store.select(this, [](const AppState& state) { return state.chatWidgetAppState.studentPollCountdown; },
+                 [this](const StudentPollCountdown&) { render(); });
+}
+
+LiveQuestionAnswer::~LiveQuestionAnswer() {
+    if (m_store)
+        stopStudentPollCountdown(*m_store);
+}
+
+StudentPollCountdown LiveQuestionAnswer::countdown() const {
+    return m_store ? m_store->state().chatWidgetAppState.studentPollCountdown : StudentPollCountdown{};
 }
 
 void LiveQuestionAnswer::setPoll(const PollDataModel& poll) {
@@ -89,14 +90,10 @@ void LiveQuestionAnswer::setPoll(const PollDataModel& poll) {
 }
 
 void LiveQuestionAnswer::reset(const PollDataModel& poll) {
-    delete m_stepToken.data();
-    m_running = false;
     m_poll = poll;
-    // A negative time from the server counts as none, so the countdown always reaches its end.
-    m_remaining = std::max<qint64>(poll.time, 0) + resultSeconds;
-    m_elapsed = 0;
+    if (m_store)
+        setStudentPollCountdown(*m_store, poll.time);
     m_submitted = false;
-    m_showingResult = false;
     m_options = ::offeredOptions(poll.type, poll.noOfOptions);
     m_chosen.clear();
 
@@ -117,45 +114,12 @@ void LiveQuestionAnswer::showEvent(QShowEvent* event) {
 }
 
 void LiveQuestionAnswer::startCountdown() {
-    if (m_running)
-        return;
-    m_running = true;
-    scheduleStep();
-}
-
-void LiveQuestionAnswer::scheduleStep() {
-    auto* token = new QObject(this);
-    m_stepToken = token;
-    platform().singleShot(1000, token, [this, token] {
-        token->deleteLater();
-        step();
-    });
-}
-
-void LiveQuestionAnswer::step() {
-    ++m_elapsed;
-    if (m_remaining <= resultSeconds)
-        m_showingResult = true;
-    if (m_remaining != 0) {
-        --m_remaining;
-        scheduleStep();
-    } else {
-        m_running = false;
-        if (m_store)
-            cleanQuestionState(*m_store);
-    }
-    render();
-}
-
-void LiveQuestionAnswer::extend(qint64 seconds) {
-    m_remaining = std::max<qint64>(m_remaining + seconds, 0);
-    if (m_shown)
-        startCountdown();
-    render();
+    if (m_store)
+        startStudentPollCountdown(*m_store);
 }
 
 void LiveQuestionAnswer::submit() {
-    if (m_chosen.isEmpty() || m_submitted || m_showingResult)
+    if (m_chosen.isEmpty() || m_submitted || isShowingResult())
         return;
     nlohmann::ordered_json answer;
     answer["answers"] = textList(m_chosen);
@@ -163,7 +127,7 @@ void LiveQuestionAnswer::submit() {
     answer["type"] = m_poll.type.toStdString();
     answer["questionId"] = m_poll.questionId.toStdString();
     // The seconds since the box appeared; extensions of the time do not shorten them.
-    answer["responseTimeInSeconds"] = m_elapsed;
+    answer["responseTimeInSeconds"] = countdown().elapsed;
     if (auto* session = liveClassSession(this))
         session->sendAnswerHandler(answer);
     m_submitted = true;
@@ -171,16 +135,18 @@ void LiveQuestionAnswer::submit() {
 }
 
 void LiveQuestionAnswer::render() {
-    if (m_showingResult) {
+    const StudentPollCountdown shown = countdown();
+    if (shown.showingResult) {
         m_heading->setText(QStringLiteral("Correct answer is"));
-        m_seconds->setText(QString::number(m_remaining) + QStringLiteral(" s"));
+        m_seconds->setText(QString::number(shown.remaining) + QStringLiteral(" s"));
     } else {
         m_heading->setText(m_poll.type == QStringLiteral("tf") ? QStringLiteral("True/False") : m_poll.type);
-        m_seconds->setText(QString::number(std::max<qint64>(m_remaining - resultSeconds, 0)) + QStringLiteral(" s"));
+        m_seconds->setText(QString::number(std::max<qint64>(shown.remaining - studentPollResultSeconds, 0)) +
+                           QStringLiteral(" s"));
     }
-    m_answer->setVisible(m_showingResult);
-    m_submittedNote->setVisible(!m_showingResult && m_submitted);
-    const bool answering = !m_showingResult && !m_submitted;
+    m_answer->setVisible(shown.showingResult);
+    m_submittedNote->setVisible(!shown.showingResult && m_submitted);
+    const bool answering = !shown.showingResult && !m_submitted;
     m_answerArea->setVisible(answering);
     m_submit->setVisible(answering);
 }

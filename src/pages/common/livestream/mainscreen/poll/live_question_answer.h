@@ -11,23 +11,24 @@ class QPushButton;
 class QuestionOption;
 
 // The student's answer box for a poll (300 × 300): the options and "Submit" while the time runs, then the
-// correct answer for five seconds; then it empties the poll from the store, which removes the box. Its
-// countdown runs on the platform clock, one step a second, from when the box is first shown. An extension
-// from the teacher adds its seconds.
+// correct answer for five seconds; then the poll is emptied from the store, which removes the box. Its
+// countdown is the store's (studentPollCountdown), started when the box is first shown; an extension from
+// the teacher adds its seconds.
 class LiveQuestionAnswer final : public QFrame {
     Q_OBJECT
 public:
     LiveQuestionAnswer(AppStore& store, const PollDataModel& poll, QWidget* parent = nullptr);
+    ~LiveQuestionAnswer() override;
 
     // Starts afresh for another poll: its options, nothing chosen or submitted, a full countdown.
     void setPoll(const PollDataModel& poll);
     PollDataModel poll() const { return m_poll; }
 
     // Seconds left: those to answer plus the five of the result.
-    qint64 remaining() const { return m_remaining; }
-    bool isRunning() const { return m_running; }
+    qint64 remaining() const { return countdown().remaining; }
+    bool isRunning() const { return countdown().running; }
     bool isSubmitted() const { return m_submitted; }
-    bool isShowingResult() const { return m_showingResult; }
+    bool isShowingResult() const { return countdown().showingResult; }
     QList<QString> offeredOptions() const { return m_options; }
 
     QLabel* headingLabel() const { return m_heading; }
@@ -41,27 +42,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    StudentPollCountdown countdown() const;
     void reset(const PollDataModel& poll);
     void startCountdown();
-    void scheduleStep();
-    void step();
-    void extend(qint64 seconds);
     void submit();
     void render();
 
     QPointer<AppStore> m_store;
     PollDataModel m_poll;
-    qint64 m_remaining = 0;
-    qint64 m_elapsed = 0; // whole seconds since the countdown started
-    bool m_running = false;
     bool m_submitted = false;
-    bool m_showingResult = false;
     bool m_shown = false;
     QList<QString> m_options;
     QList<QString> m_chosen;
-    quint64 m_extensionsSeen = 0;
-    // The pending step's context: deleting it cancels the step.
-    QPointer<QObject> m_stepToken;
 
     QLabel* m_heading;
     QLabel* m_seconds;
