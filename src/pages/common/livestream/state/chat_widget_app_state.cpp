@@ -1,9 +1,9 @@
 #include "pages/common/livestream/state/chat_widget_app_state.h"
 
 #include "base/action.h"
+#include "utils/whole_numbers.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace chat {
 
@@ -15,17 +15,6 @@ void appendCapped(QList<Message>& list, Message message) {
     if (list.size() > liveMessageListCap)
         list.remove(0, list.size() - liveMessageListCap);
     list.push_back(std::move(message));
-}
-
-// The server's extension can be any whole number: the sum stops at the ends of the range.
-qint64 saturatedSum(qint64 a, qint64 b) {
-    constexpr qint64 most = std::numeric_limits<qint64>::max();
-    constexpr qint64 least = std::numeric_limits<qint64>::min();
-    if (b > 0 && a > most - b)
-        return most;
-    if (b < 0 && a < least - b)
-        return least;
-    return a + b;
 }
 
 } // namespace

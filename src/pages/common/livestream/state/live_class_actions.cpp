@@ -8,7 +8,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -128,29 +127,9 @@ void setTimerValue(AppStore& store, qint64 seconds) {
     store.dispatch(polltimer::UpdateIsTimerIntialised{true});
 }
 
-namespace {
+void decreaseTime(AppStore& store) { store.dispatch(polltimer::TimerShifted{-1}); }
 
-// The poll time comes from the server and can be any whole number: the countdown stops at the ends of the
-// range instead of wrapping round.
-qint64 shiftedTime(qint64 timer, qint64 by) {
-    constexpr qint64 most = std::numeric_limits<qint64>::max();
-    constexpr qint64 least = std::numeric_limits<qint64>::min();
-    if (by > 0 && timer > most - by)
-        return most;
-    if (by < 0 && timer < least - by)
-        return least;
-    return timer + by;
-}
-
-} // namespace
-
-void decreaseTime(AppStore& store) {
-    store.dispatch(polltimer::UpdateTimer{shiftedTime(store.state().pollTimerAppState.timer, -1)});
-}
-
-void increase(AppStore& store) {
-    store.dispatch(polltimer::UpdateTimer{shiftedTime(store.state().pollTimerAppState.timer, 10)});
-}
+void increase(AppStore& store) { store.dispatch(polltimer::TimerShifted{10}); }
 
 void resetTimer(AppStore& store) {
     store.dispatch(polltimer::UpdateTimer{0});
@@ -187,7 +166,7 @@ void setStudentPollCountdown(AppStore& store, qint64 pollSeconds) {
     stopStudentPollCountdown(store);
     // A negative time from the server counts as none, so the countdown always reaches its end.
     store.dispatch(
-        chat::StudentPollCountdownSet{shiftedTime(std::max<qint64>(pollSeconds, 0), studentPollResultSeconds)});
+        chat::StudentPollCountdownSet{saturatedSum(std::max<qint64>(pollSeconds, 0), studentPollResultSeconds)});
 }
 
 void startStudentPollCountdown(AppStore& store) {

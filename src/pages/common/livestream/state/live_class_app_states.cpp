@@ -1,12 +1,14 @@
 #include "pages/common/livestream/state/live_class_app_states.h"
 
 #include "base/action.h"
+#include "utils/whole_numbers.h"
 
 namespace polltimer {
 PollTimerAppState pollTimerStateReducer(PollTimerAppState state, const PollTimerAction& action) {
     std::visit(Overload{
                    [&](const UpdateTimer& a) { state.timer = a.value; },
                    [&](const UpdateIsTimerIntialised& a) { state.isTimerInitialized = a.value; },
+                   [&](const TimerShifted& a) { state.timer = saturatedSum(state.timer, a.by); },
                },
                action);
     return state;

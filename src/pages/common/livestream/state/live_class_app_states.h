@@ -31,7 +31,12 @@ struct UpdateTimer {
 struct UpdateIsTimerIntialised {
     bool value;
 };
-using PollTimerAction = std::variant<UpdateTimer, UpdateIsTimerIntialised>;
+// The teacher's countdown moves by `by` seconds (a step of -1, an extension of 10), stopping at the ends of
+// the range.
+struct TimerShifted {
+    qint64 by = 0;
+};
+using PollTimerAction = std::variant<UpdateTimer, UpdateIsTimerIntialised, TimerShifted>;
 PollTimerAppState pollTimerStateReducer(PollTimerAppState state, const PollTimerAction& action);
 } // namespace polltimer
 
