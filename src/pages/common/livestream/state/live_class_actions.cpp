@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/platform_services.h"
+#include "utils/whole_numbers.h"
 
 #include <QObject>
 #include <QPointer>
