@@ -6,6 +6,7 @@
 #include "frame/navigation.h"
 #include "frame/route_table.h"
 #include "frame/system_platform.h"
+#include "frame/window_memory.h"
 #include "pages/onboarding/splash_screen.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
@@ -130,9 +131,14 @@ int runApp(int argc, char** argv, const std::function<void(MyApp&)>& onStarted) 
     app.setStyleSheet(applicationStyleSheet());
 
     MyApp frame;
-    frame.resize(initialWindowSize());
+    auto* memory = new WindowMemory(frame);
+    if (!memory->restore())
+        frame.resize(initialWindowSize());
     frame.start();
-    frame.show();
+    if (memory->wasMaximized())
+        frame.showMaximized();
+    else
+        frame.show();
     if (onStarted)
         onStarted(frame);
     return QApplication::exec();

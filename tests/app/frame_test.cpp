@@ -6,6 +6,7 @@
 #include "base/layout_form.h"
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
+#include "frame/window_memory.h"
 #include "base/overlay.h"
 #include "components/mobileAppbar/mobile_appbar.h"
 #include "components/navbar/navbar.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -249,6 +251,55 @@ TEST_F(OverlayTest, AClickOnAToastClosesItAndReachesTheControlBeneath) {
     EXPECT_EQ(clicked.count(), 1) << "the control beneath got the click";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toast.isNull()) << "and the toast closed";
+}
+
+TEST(WindowMemory, APlaceGoesOntoTheScreensThatExist) {
+    const QRect left(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1280, 1024);
+    struct Row {
+        const char* what;
+        QRect wanted;
+        QList<QRect> screens;
+        QRect placed;
+    };
+    const Row rows[] = {
+        {"on its screen", {100, 80, 1280, 800}, {left, right}, {100, 80, 1280, 800}},
+        {"mostly on the second screen", {2000, 50, 1000, 700}, {left, right}, {2000, 50, 1000, 700}},
+        {"on a second screen that is gone", {2000, 50, 1000, 700}, {left}, {920, 50, 1000, 700}},
+        {"off every screen", {-5000, -5000, 800, 600}, {left, right}, {0, 0, 800, 600}},
+        {"larger than its screen", {1900, -10, 1600, 1400}, {left, right}, {1920, 0, 1280, 1024}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(placeOnScreens(row.wanted, row.screens), row.placed);
+    }
+}
+
+TEST(WindowMemory, SavesAMomentAfterTheLastChangeAndTheNextWindowOpensThere) {
+    fakePlatform().reset();
+    QSettings().remove(QStringLiteral("window"));
+    {
+        QWidget window;
+        auto* memory = new WindowMemory(window);
+        EXPECT_FALSE(memory->restore()) << "nothing kept yet";
+        window.setGeometry(20, 30, 300, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        fakePlatform().advance(WindowMemory::saveDelayMs - 1);
+        window.resize(320, 210);
+        QCoreApplication::processEvents();
+        fakePlatform().advance(WindowMemory::saveDelayMs - 1);
+        EXPECT_FALSE(QSettings().contains(QStringLiteral("window/geometry"))) << "still changing";
+        fakePlatform().advance(1);
+        EXPECT_EQ(QSettings().value(QStringLiteral("window/geometry")).toRect(), window.geometry());
+        EXPECT_FALSE(QSettings().value(QStringLiteral("window/maximized")).toBool());
+    }
+    QWidget next;
+    auto* memory = new WindowMemory(next);
+    ASSERT_TRUE(memory->restore());
+    EXPECT_EQ(next.size(), QSize(320, 210));
+    EXPECT_FALSE(memory->wasMaximized());
+    QSettings().remove(QStringLiteral("window"));
 }
 
 } // namespace
