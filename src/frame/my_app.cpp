@@ -38,9 +38,7 @@ void MyApp::followSession() {
     connect(m_session, &LiveClassSession::classLeft, this, [this] {
         for (auto* layer : findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
             layer->close();
-        const auto& profile = m_store->state().userDataAppState.userData;
-        m_navigator->open(route::Home{profile.id.isEmpty() ? LoginResponseModelResult{} : profile},
-                          RouteMode::ReplaceAll);
+        m_navigator->open(route::Home{getUserDataFromStore(this)}, RouteMode::ReplaceAll);
     });
     // When the live class server asks a student who just left a class for a rating, the rating popup
     // opens over whatever is shown by then.

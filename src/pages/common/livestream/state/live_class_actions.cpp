@@ -93,38 +93,50 @@ void defaultPeers(AppStore& store) {
 
 namespace {
 
-// The store's one running countdown: a token object among the store's children whose lifetime is the
-// countdown's. Deleting it cancels the pending tick, since the clock does not call back into a gone context;
-// it goes with the store.
-constexpr auto countdownName = "pollCountdown";
-
-QObject* countdownOf(AppStore& store) {
-    return store.findChild<QObject*>(QLatin1String(countdownName), Qt::FindDirectChildrenOnly);
+// A countdown of the store: a token object among the store's children, named after the countdown, whose
+// lifetime is the countdown's. Deleting it cancels the pending step, since the clock does not call back
+// into a gone context; it goes with the store. `step` runs once a second and says whether to go on.
+void stopCountdown(AppStore& store, const char* name) {
+    delete store.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-void scheduleTick(QPointer<AppStore> store, QObject* token) {
-    platform().singleShot(1000, token, [store, token] {
+void scheduleStep(QPointer<AppStore> store, QObject* token, bool (*step)(AppStore&)) {
+    platform().singleShot(1000, token, [store, token, step] {
         if (!store)
             return;
-        if (store->state().pollTimerAppState.timer < 1) {
-            token->deleteLater();
-            cleanState(*store);
-            resetTimer(*store);
+        if (step(*store)) {
+            scheduleStep(store, token, step);
             return;
         }
-        decreaseTime(*store);
-        scheduleTick(store, token);
+        // Out of the way at once of a countdown of the same name that starts before it is deleted.
+        token->setObjectName(QString());
+        token->deleteLater();
     });
 }
+
+void startCountdown(AppStore& store, const char* name, bool (*step)(AppStore&)) {
+    auto* token = new QObject(&store);
+    token->setObjectName(QLatin1String(name));
+    scheduleStep(&store, token, step);
+}
+
+constexpr auto teacherCountdown = "pollCountdown";
+constexpr auto studentCountdown = "studentPollCountdown";
 
 } // namespace
 
 void setTimerValue(AppStore& store, qint64 seconds) {
-    delete countdownOf(store);
+    stopCountdown(store, teacherCountdown);
     store.dispatch(polltimer::UpdateTimer{seconds});
-    auto* token = new QObject(&store);
-    token->setObjectName(QLatin1String(countdownName));
-    scheduleTick(&store, token);
+    startCountdown(store, teacherCountdown, [](AppStore& s) {
+        if (s.state().pollTimerAppState.timer < 1) {
+            cleanState(s);
+            resetTimer(s);
+            return false;
+        }
+        decreaseTime(s);
+        return true;
+    });
     store.dispatch(polltimer::UpdateIsTimerIntialised{true});
 }
 
@@ -137,32 +149,6 @@ void resetTimer(AppStore& store) {
     store.dispatch(polltimer::UpdateIsTimerIntialised{false});
 }
 
-namespace {
-
-constexpr auto studentCountdownName = "studentPollCountdown";
-
-QObject* studentCountdownOf(AppStore& store) {
-    return store.findChild<QObject*>(QLatin1String(studentCountdownName), Qt::FindDirectChildrenOnly);
-}
-
-void scheduleStudentStep(QPointer<AppStore> store, QObject* token) {
-    platform().singleShot(1000, token, [store, token] {
-        if (!store)
-            return;
-        store->dispatch(chat::StudentPollCountdownTicked{});
-        if (store->state().chatWidgetAppState.studentPollCountdown.running) {
-            scheduleStudentStep(store, token);
-            return;
-        }
-        // Out of the way at once of a countdown that starts before it is deleted.
-        token->setObjectName(QString());
-        token->deleteLater();
-        cleanQuestionState(*store);
-    });
-}
-
-} // namespace
-
 void setStudentPollCountdown(AppStore& store, qint64 pollSeconds) {
     stopStudentPollCountdown(store);
     // A negative time from the server counts as none, so the countdown always reaches its end.
@@ -174,13 +160,17 @@ void startStudentPollCountdown(AppStore& store) {
     if (store.state().chatWidgetAppState.studentPollCountdown.running)
         return;
     store.dispatch(chat::StudentPollCountdownStarted{});
-    auto* token = new QObject(&store);
-    token->setObjectName(QLatin1String(studentCountdownName));
-    scheduleStudentStep(&store, token);
+    startCountdown(store, studentCountdown, [](AppStore& s) {
+        s.dispatch(chat::StudentPollCountdownTicked{});
+        if (s.state().chatWidgetAppState.studentPollCountdown.running)
+            return true;
+        cleanQuestionState(s);
+        return false;
+    });
 }
 
 void stopStudentPollCountdown(AppStore& store) {
-    delete studentCountdownOf(store);
+    stopCountdown(store, studentCountdown);
     store.dispatch(chat::StudentPollCountdownSet{});
 }
 
