@@ -4,6 +4,10 @@
 #include "frame/navigation.h"
 #include "first_paint.h"
 
+#include <QApplication>
+
 int main(int argc, char** argv) {
-    return runApp(argc, argv, [](MyApp& app) { new QuitAfterFirstPaint(app.navigator().top()); });
+    prepareToolkit();
+    QApplication app(argc, argv);
+    return runFrame(app, [](MyApp& frame) { new QuitAfterFirstPaint(frame.navigator().top()); });
 }

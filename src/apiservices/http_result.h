@@ -33,6 +33,7 @@ public:
         NoAnswer,       // the connection could not be made or broke before an answer
         ErrorStatus,    // an answer whose status is outside 200 to 299
         UnreadableBody, // a 2xx answer whose body is not a JSON object or not the expected record
+        OtherSuccess,   // a readable 2xx answer whose status is not the one the endpoint answers with
     };
 
     ApiError(Kind kind, const std::string& detail, HttpResponse response = {});

@@ -3,8 +3,13 @@
 #include "apiservices/request.h"
 #include "config/settings.h"
 
-NetworkService::NetworkService(QNetworkAccessManager* network, QString classServiceBaseUrl)
-    : m_network(network), m_classServiceBaseUrl(std::move(classServiceBaseUrl)) {}
+NetworkService::NetworkService(QNetworkAccessManager* network, QString classServiceBaseUrl,
+                               AuthorizationSource authorization)
+    : m_network(network), m_classServiceBaseUrl(std::move(classServiceBaseUrl)),
+      m_authorization(std::move(authorization)) {}
+
+RemoteDataSourceImpl::RemoteDataSourceImpl(AuthorizationSource authorization)
+    : NetworkService(sharedNetworkAccessManager(), settings().classServiceBaseUrl, std::move(authorization)) {}
 
 QUrl NetworkService::classAddress(const QByteArray& encodedPath,
                                   const QList<std::pair<QString, QString>>& query) const {

@@ -7,23 +7,23 @@
 #include "apiservices/request.h"
 
 ApiCall<LoginResponseModel> NetworkService::deviceLogin(DeviceLoginRequestModel request) {
-    return callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login_app"), request));
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login_app"), request), Expected::accountCreated);
 }
 
 ApiCall<LoginResponseModel> NetworkService::forgotPassword(ForgotPasswordRequestModel request) {
-    return callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("forgot_app"), request));
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("forgot_app"), request), Expected::accountCreated);
 }
 
 ApiCall<LoginResponseModel> NetworkService::doesTokenValid(LoginRequestModel request) {
-    return callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login"), request));
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login"), request), Expected::anySuccess);
 }
 
 ApiCall<VersionControlResponseModel> NetworkService::checkIsNewVersionAvailable(VersionControlRequestModel request) {
-    return callApi<VersionControlResponseModel>(m_network,
-                                                jsonPost(classAddress("/generic/get-version-update"), request));
+    co_return co_await callApi<VersionControlResponseModel>(m_network,
+                                                jsonPost(classAddress("/generic/get-version-update"), request), Expected::anySuccess);
 }
 
-ApiCall<ExamPortalResponseModel> NetworkService::getExamPortalToken(QString authorization) {
-    return callApi<ExamPortalResponseModel>(
-        m_network, bodiless("GET", classAddress("/generic/get-exam-token"), std::move(authorization)));
+ApiCall<ExamPortalResponseModel> NetworkService::getExamPortalToken() {
+    co_return co_await callApi<ExamPortalResponseModel>(
+        m_network, bodiless("GET", classAddress("/generic/get-exam-token"), authorization()), Expected::anySuccess);
 }

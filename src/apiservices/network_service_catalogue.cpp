@@ -17,85 +17,81 @@
 
 ApiCall<AllSubjectsResponseModel> NetworkService::getAllSubjects(AllSubjectsRequestModel request) {
     request.secretKey = settings().applicationSecret;
-    return callApi<AllSubjectsResponseModel>(m_network, jsonPost(accountAddress("subjects"), request));
+    co_return co_await callApi<AllSubjectsResponseModel>(m_network, jsonPost(accountAddress("subjects"), request), Expected::anySuccess);
 }
 
 ApiCall<PhysicsCourseTopicsResponseModel>
 NetworkService::getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request) {
     request.secretKey = settings().applicationSecret;
-    return callApi<PhysicsCourseTopicsResponseModel>(m_network,
-                                                     jsonPost(accountAddress("chapters"), request));
+    co_return co_await callApi<PhysicsCourseTopicsResponseModel>(m_network,
+                                                     jsonPost(accountAddress("chapters"), request), Expected::accountCreated);
 }
 
 ApiCall<PhysicsCourseTopicsResponseModel>
 NetworkService::getAllTopics(PhysicsCourseTopicsRequestModel request) {
     request.secretKey = settings().applicationSecret;
-    return callApi<PhysicsCourseTopicsResponseModel>(m_network,
-                                                     jsonPost(accountAddress("all_topics"), request));
+    co_return co_await callApi<PhysicsCourseTopicsResponseModel>(m_network,
+                                                     jsonPost(accountAddress("all_topics"), request), Expected::accountCreated);
 }
 
 ApiCall<AllTopicsForSubjectResponseModel>
 NetworkService::getAllTopicsForSubject(AllTopicsForSubjectRequestModel request) {
     request.secretKey = settings().applicationSecret;
     request.subjectId = QStringLiteral("1"); // the physics topics are the only ones asked for
-    return callApi<AllTopicsForSubjectResponseModel>(
-        m_network, jsonPost(accountAddress("subject_wise_topics"), request));
+    co_return co_await callApi<AllTopicsForSubjectResponseModel>(
+        m_network, jsonPost(accountAddress("subject_wise_topics"), request), Expected::accountCreated);
 }
 
 ApiCall<PhysicsCourseTopicsResponseModel>
 NetworkService::getAllTopicsByChapter(AllTopicsForChapterRequestModel request) {
     request.secretKey = settings().applicationSecret;
     // The account service knows this list only with the closing "/".
-    return callApi<PhysicsCourseTopicsResponseModel>(m_network, jsonPost(accountAddress("topics/"), request));
+    co_return co_await callApi<PhysicsCourseTopicsResponseModel>(m_network, jsonPost(accountAddress("topics/"), request), Expected::accountCreated);
 }
 
 ApiCall<AllLecturesForCourseResponseModel>
-NetworkService::getAllLecturesForCourse(QString classType, QString classLevel, QString authorization) {
+NetworkService::getAllLecturesForCourse(QString classType, QString classLevel) {
     const QByteArray path =
         "/lecture/get-all-lecture/" + pathSegment(classType) + '/' + pathSegment(classLevel);
-    return callApi<AllLecturesForCourseResponseModel>(
-        m_network, bodiless("GET", classAddress(path), std::move(authorization)));
+    co_return co_await callApi<AllLecturesForCourseResponseModel>(
+        m_network, bodiless("GET", classAddress(path), authorization()), Expected::classOk);
 }
 
-ApiCall<AllLecturesForTopicResponseModel> NetworkService::getAllLectureByTopic(QString topicId, QString kind,
-                                                                               QString authorization) {
+ApiCall<AllLecturesForTopicResponseModel> NetworkService::getAllLectureByTopic(QString topicId, QString kind) {
     const QByteArray path =
         "/lecture/get-lecture-by-topic-name/" + pathSegment(topicId) + '/' + pathSegment(kind);
-    return callApi<AllLecturesForTopicResponseModel>(
-        m_network, bodiless("GET", classAddress(path), std::move(authorization)));
+    co_return co_await callApi<AllLecturesForTopicResponseModel>(
+        m_network, bodiless("GET", classAddress(path), authorization()), Expected::classOk);
 }
 
-ApiCall<AllSoloClassesResponseModel> NetworkService::getAllSoloClasses(QString authorization) {
-    return callApi<AllSoloClassesResponseModel>(
+ApiCall<AllSoloClassesResponseModel> NetworkService::getAllSoloClasses() {
+    co_return co_await callApi<AllSoloClassesResponseModel>(
         m_network,
-        bodiless("GET", classAddress("/solo-lecture/get-all-soloclassrooms"), std::move(authorization)));
+        bodiless("GET", classAddress("/solo-lecture/get-all-soloclassrooms"), authorization()), Expected::classOk);
 }
 
-ApiCall<AllSoloClassesResponseModel> NetworkService::getAllSoloClassForTopic(QString topicId,
-                                                                             QString authorization) {
+ApiCall<AllSoloClassesResponseModel> NetworkService::getAllSoloClassForTopic(QString topicId) {
     const QByteArray path = "/solo-lecture/get-soloclass-for-topicbasedrecording/" + pathSegment(topicId);
-    return callApi<AllSoloClassesResponseModel>(
-        m_network, bodiless("GET", classAddress(path), std::move(authorization)));
+    co_return co_await callApi<AllSoloClassesResponseModel>(
+        m_network, bodiless("GET", classAddress(path), authorization()), Expected::classOk);
 }
 
-ApiCall<SoloClassDetailResponseModel> NetworkService::getSoloClassDetail(QString soloClassId,
-                                                                         QString authorization) {
+ApiCall<SoloClassDetailResponseModel> NetworkService::getSoloClassDetail(QString soloClassId) {
     const QByteArray path = "/solo-lecture/get-details-data-for-class/" + pathSegment(soloClassId);
-    return callApi<SoloClassDetailResponseModel>(
-        m_network, bodiless("GET", classAddress(path), std::move(authorization)));
+    co_return co_await callApi<SoloClassDetailResponseModel>(
+        m_network, bodiless("GET", classAddress(path), authorization()), Expected::classOk);
 }
 
-ApiCall<ViewRecordingResponseModel> NetworkService::getRecordingData(qint64 classId, QString authorization) {
+ApiCall<ViewRecordingResponseModel> NetworkService::getRecordingData(qint64 classId) {
     const QUrl url =
         classAddress("/recording/view-live-recording", {{QStringLiteral("id"), QString::number(classId)}});
-    return callApi<ViewRecordingResponseModel>(m_network, bodiless("GET", url, std::move(authorization)));
+    co_return co_await callApi<ViewRecordingResponseModel>(m_network, bodiless("GET", url, authorization()), Expected::classOk);
 }
 
-ApiCall<ViewSoloRecordingResponseModel> NetworkService::getSoloRecordingData(qint64 soloClassId,
-                                                                             QString authorization) {
+ApiCall<ViewSoloRecordingResponseModel> NetworkService::getSoloRecordingData(qint64 soloClassId) {
     const QUrl url = classAddress("/recording/view-solo-recording",
                                   {{QStringLiteral("id"), QString::number(soloClassId)}});
-    return callApi<ViewSoloRecordingResponseModel>(m_network, bodiless("GET", url, std::move(authorization)));
+    co_return co_await callApi<ViewSoloRecordingResponseModel>(m_network, bodiless("GET", url, authorization()), Expected::classOk);
 }
 
 ApiCall<VideoResponseModel> NetworkService::getVideoPlayUrl(QString assetId, VideoRequestModel request) {
@@ -103,37 +99,36 @@ ApiCall<VideoResponseModel> NetworkService::getVideoPlayUrl(QString assetId, Vid
     const QByteArray path =
         "/api/v1/" + pathSegment(s.organisationCode) + "/assets/" + pathSegment(assetId) + "/access_tokens/";
     // The video service's own API token, never the user's session token.
-    return callApi<VideoResponseModel>(m_network,
+    co_return co_await callApi<VideoResponseModel>(m_network,
                                        jsonPost(serviceAddress(s.videoServiceApiBaseUrl, path), request,
-                                                QStringLiteral("Token ") + s.videoServiceToken));
+                                                QStringLiteral("Token ") + s.videoServiceToken), Expected::anySuccess);
 }
 
-ApiCall<GenericOpenFileResponseModel> NetworkService::getDocumentUrl(qint64 docId, QString docType,
-                                                                     QString authorization) {
+ApiCall<GenericOpenFileResponseModel> NetworkService::getDocumentUrl(qint64 docId, QString docType) {
     const QUrl url = classAddress("/generic/open-file", {{QStringLiteral("docId"), QString::number(docId)},
                                                          {QStringLiteral("docType"), std::move(docType)}});
-    return callApi<GenericOpenFileResponseModel>(m_network, bodiless("GET", url, std::move(authorization)));
+    co_return co_await callApi<GenericOpenFileResponseModel>(m_network, bodiless("GET", url, authorization()), Expected::classOk);
 }
 
-ApiCall<AllCalendarScheduledDataModel> NetworkService::getAllCalendarData(QString authorization) {
-    return callApi<AllCalendarScheduledDataModel>(
+ApiCall<AllCalendarScheduledDataModel> NetworkService::getAllCalendarData() {
+    co_return co_await callApi<AllCalendarScheduledDataModel>(
         m_network, bodiless("GET", classAddress("/schedule-live-class/get-all-calender-data"),
-                            std::move(authorization)));
+                            authorization()), Expected::anySuccess);
 }
 
-ApiCall<AllLecturesForUpcomingResponseModel> NetworkService::getAllUpcomingClasses(QString authorization) {
-    return callApi<AllLecturesForUpcomingResponseModel>(
-        m_network, bodiless("GET", classAddress("/schedule-live-class/get-all"), std::move(authorization)));
+ApiCall<AllLecturesForUpcomingResponseModel> NetworkService::getAllUpcomingClasses() {
+    co_return co_await callApi<AllLecturesForUpcomingResponseModel>(
+        m_network, bodiless("GET", classAddress("/schedule-live-class/get-all"), authorization()), Expected::anySuccess);
 }
 
-ApiCall<LatestSoloClassesResponseModel> NetworkService::getLatestSoloClasses(QString authorization) {
-    return callApi<LatestSoloClassesResponseModel>(
-        m_network, bodiless("GET", classAddress("/solo-lecture/latest-room"), std::move(authorization)));
+ApiCall<LatestSoloClassesResponseModel> NetworkService::getLatestSoloClasses() {
+    co_return co_await callApi<LatestSoloClassesResponseModel>(
+        m_network, bodiless("GET", classAddress("/solo-lecture/latest-room"), authorization()), Expected::anySuccess);
 }
 
 ApiCall<SoloclassTopicwiseDetailsResponseModel>
-NetworkService::getSoloClassTopicWiseDetails(QString topicId, QString authorization) {
+NetworkService::getSoloClassTopicWiseDetails(QString topicId) {
     const QByteArray path = "/solo-lecture/get-topic-details/" + pathSegment(topicId);
-    return callApi<SoloclassTopicwiseDetailsResponseModel>(
-        m_network, bodiless("GET", classAddress(path), std::move(authorization)));
+    co_return co_await callApi<SoloclassTopicwiseDetailsResponseModel>(
+        m_network, bodiless("GET", classAddress(path), authorization()), Expected::classOk);
 }

@@ -7,46 +7,44 @@
 #include "apiservices/network_service.h"
 #include "apiservices/request.h"
 
-ApiCall<RatingTopicResponseModel> NetworkService::postTopicRating(RatingTopicRequestModel request,
-                                                                  QString authorization) {
-    return callApi<RatingTopicResponseModel>(
-        m_network, jsonPost(classAddress("/generic/create-feedback"), request, std::move(authorization)));
+ApiCall<RatingTopicResponseModel> NetworkService::postTopicRating(RatingTopicRequestModel request) {
+    co_return co_await callApi<RatingTopicResponseModel>(
+        m_network, jsonPost(classAddress("/generic/create-feedback"), request, authorization()), Expected::classOk);
 }
 
 ApiCall<CreateStudentFeedbackResponseModel>
-NetworkService::createStudentFeedback(CreateStudentFeedbackRequestModel request, QString authorization) {
-    return callApi<CreateStudentFeedbackResponseModel>(
+NetworkService::createStudentFeedback(CreateStudentFeedbackRequestModel request) {
+    co_return co_await callApi<CreateStudentFeedbackResponseModel>(
         m_network, jsonPost(classAddress("/student-feedback/create-student-feedback"), request,
-                            std::move(authorization)));
+                            authorization()), Expected::classOk);
 }
 
 ApiCall<AllStudentFeedbackResponseModel>
-NetworkService::getAllStudentFeedback(AllStudentFeedbackRequestModel request, QString authorization) {
-    return callApi<AllStudentFeedbackResponseModel>(
+NetworkService::getAllStudentFeedback(AllStudentFeedbackRequestModel request) {
+    co_return co_await callApi<AllStudentFeedbackResponseModel>(
         m_network, jsonPost(classAddress("/student-feedback/get-all-student-feedback"), request,
-                            std::move(authorization)));
+                            authorization()), Expected::classOk);
 }
 
-ApiCall<DeleteAssignmentResponseModel> NetworkService::deleteStudentFeedback(qint64 feedbackId,
-                                                                             QString authorization) {
-    return callApi<DeleteAssignmentResponseModel>(
+ApiCall<DeleteAssignmentResponseModel> NetworkService::deleteStudentFeedback(qint64 feedbackId) {
+    co_return co_await callApi<DeleteAssignmentResponseModel>(
         m_network, bodiless("DELETE",
                             classAddress("/student-feedback/delete-student-feedback/" +
                                          pathSegment(QString::number(feedbackId))),
-                            std::move(authorization)));
+                            authorization()), Expected::classOk);
 }
 
 ApiCall<RatingFeedbackRatingDetailResponseModel>
-NetworkService::getTopicFeedbackRatingDetail(QString topicId, QString authorization) {
-    return callApi<RatingFeedbackRatingDetailResponseModel>(
+NetworkService::getTopicFeedbackRatingDetail(QString topicId) {
+    co_return co_await callApi<RatingFeedbackRatingDetailResponseModel>(
         m_network,
         bodiless("GET", classAddress("/generic/topic-feedback-rating-details/" + pathSegment(topicId)),
-                 std::move(authorization)));
+                 authorization()), Expected::classOk);
 }
 
 ApiCall<LatestCompletedClassesResponseModel>
-NetworkService::getLatestCompletedClasses(QString authorization) {
-    return callApi<LatestCompletedClassesResponseModel>(
+NetworkService::getLatestCompletedClasses() {
+    co_return co_await callApi<LatestCompletedClassesResponseModel>(
         m_network,
-        bodiless("GET", classAddress("/generic/latest-completed-live-classroom"), std::move(authorization)));
+        bodiless("GET", classAddress("/generic/latest-completed-live-classroom"), authorization()), Expected::anySuccess);
 }

@@ -4,17 +4,15 @@
 #include "apiservices/network_service.h"
 #include "apiservices/request.h"
 
-ApiCall<LiveClassPreviewResponseModel> NetworkService::getRoomPreviewData(QString roomId,
-                                                                          QString authorization) {
-    return callApi<LiveClassPreviewResponseModel>(
+ApiCall<LiveClassPreviewResponseModel> NetworkService::getRoomPreviewData(QString roomId) {
+    co_return co_await callApi<LiveClassPreviewResponseModel>(
         m_network, bodiless("GET", classAddress("/schedule-live-class/get-details/" + pathSegment(roomId)),
-                            std::move(authorization)));
+                            authorization()), Expected::classOk);
 }
 
 // Addressed by the room id, although the path names a lecture id.
-ApiCall<LectureDetailByRoomIdResponseModel> NetworkService::getLecturesDetailByRoomId(QString roomId,
-                                                                                      QString authorization) {
-    return callApi<LectureDetailByRoomIdResponseModel>(
+ApiCall<LectureDetailByRoomIdResponseModel> NetworkService::getLecturesDetailByRoomId(QString roomId) {
+    co_return co_await callApi<LectureDetailByRoomIdResponseModel>(
         m_network, bodiless("GET", classAddress("/lecture/get-lecture-by-id/" + pathSegment(roomId)),
-                            std::move(authorization)));
+                            authorization()), Expected::classOk);
 }

@@ -47,16 +47,24 @@ QUrl serviceAddress(const QString& base, const QByteArray& encodedPath,
 // No cookies are kept or sent and redirects are not followed.
 QCoro::Task<HttpResponse> sendRequest(QNetworkAccessManager* network, ApiRequest request);
 
+// The status an endpoint answers with when it succeeds: the account service's 201, the class service's
+// 200, or any 2xx for a service that does not say.
+enum class Expected { accountCreated = 201, classOk = 200, anySuccess = 0 };
+
 // Sends the request and reads the answer as the record T; a record that cannot be read is
-// ApiError::UnreadableBody.
+// ApiError::UnreadableBody, and a readable one whose 2xx status is not `expected` is ApiError::OtherSuccess.
 template <Record T>
-QCoro::Task<HttpResult<T>> callApi(QNetworkAccessManager* network, ApiRequest request) {
+QCoro::Task<HttpResult<T>> callApi(QNetworkAccessManager* network, ApiRequest request, Expected expected) {
     HttpResponse response = co_await sendRequest(network, std::move(request));
     T data;
     try {
         data = fromJson<T>(response.body);
     } catch (const JsonReadError& e) {
         throw ApiError(ApiError::Kind::UnreadableBody, e.what(), std::move(response));
+    }
+    if (expected != Expected::anySuccess && response.statusCode != int(expected)) {
+        const std::string detail = "answered with status " + std::to_string(response.statusCode);
+        throw ApiError(ApiError::Kind::OtherSuccess, detail, std::move(response));
     }
     co_return HttpResult<T>{std::move(data), std::move(response)};
 }

@@ -3,15 +3,19 @@
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
+#include "frame/close_during_class.h"
 #include "frame/navigation.h"
 #include "frame/route_table.h"
 #include "frame/system_platform.h"
 #include "frame/window_memory.h"
+#include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/onboarding/splash_screen.h"
+#include "store/services.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -22,6 +26,7 @@ MyApp::MyApp(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("VESK"));
     m_store = new AppStore(appStateReducer, AppState{}, this);
     m_session = new LiveClassSession(*m_store, this);
+    new Services(remoteFor(m_store), this);
     m_navigator = new Navigator(this);
     setCentralWidget(m_navigator);
     followSession();
@@ -54,6 +59,27 @@ void showSessionErrors(LiveClassSession& session, QWidget* window) {
                          const auto* screen = qobject_cast<const QWidget*>(context.data());
                          showToast(screen ? screen : fallback.data(), text, ToastKind::error);
                      });
+}
+
+bool MyApp::isInLiveClass() const {
+    return m_session->isConnected() && m_navigator->findChild<LiveClassDesktopScreen*>();
+}
+
+void MyApp::closeEvent(QCloseEvent* event) {
+    if (m_leftForClose || !isInLiveClass()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (findChild<CloseDuringClassPopup*>())
+        return;
+    QPointer<MyApp> self = this;
+    showDialog(m_navigator, new CloseDuringClassPopup(*m_session, [self] {
+                   if (!self)
+                       return;
+                   self->m_leftForClose = true;
+                   self->close();
+               }));
 }
 
 QWidget* MyApp::signedInOrLoginScreen() const {
@@ -119,12 +145,16 @@ QSize initialWindowSize() {
 
 } // namespace
 
-int runApp(int argc, char** argv, const std::function<void(MyApp&)>& onStarted) {
+void prepareToolkit() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VESK"));
+    QCoreApplication::setApplicationName(QStringLiteral("VESK"));
+    // Links the window to the installed desktop entry (its icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("in.vesk.Client"));
+}
+
+int runFrame(QApplication& app, const std::function<void(MyApp&)>& onStarted) {
     setPlatform(createSystemPlatform());
-    QApplication::setOrganizationName(QStringLiteral("VESK"));
-    QApplication::setApplicationName(QStringLiteral("VESK"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app.setStyleSheet(applicationStyleSheet());
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class Navigator;
+class QApplication;
 
 // The application frame: the main window holding the global store, the live class session, the signed-in
 // profile, the route stack and the overlay layers. It picks the first screen and swaps it once the stored
@@ -35,7 +36,12 @@ signals:
     // The stored profile has been read (or found unreadable) and the first screen settled.
     void profileRead();
 
+protected:
+    // During a live class the window asks first, and closes once the class has been left.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool isInLiveClass() const;
     void onProfileRead(const LoginResponseModelResult& profile);
     void followSession();
 
@@ -46,12 +52,18 @@ private:
     Navigator* m_navigator;
     LoginResponseModelResult m_profile;
     QPointer<QWidget> m_firstRoute;
+    // The class has been left for closing: the next close is not asked about.
+    bool m_leftForClose = false;
 };
 
 // Shows the session's errors as error toasts: on the screen that asked when it is still there, else in
 // `window`.
 void showSessionErrors(LiveClassSession& session, QWidget* window);
 
-// Prepares the toolkit, creates the frame and runs the application; `onStarted` sees the frame right
-// after it is shown.
-int runApp(int argc, char** argv, const std::function<void(MyApp&)>& onStarted = {});
+// What the toolkit needs before the application object exists: its attributes and the names that place the
+// user's data folder.
+void prepareToolkit();
+
+// Installs the machine's services, styles the application, creates the frame, shows it and runs the event
+// loop; `onStarted` sees the frame right after it is shown.
+int runFrame(QApplication& app, const std::function<void(MyApp&)>& onStarted = {});

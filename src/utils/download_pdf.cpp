@@ -1,6 +1,7 @@
 #include "utils/download_pdf.h"
 
 #include "apiservices/request.h"
+#include "base/logging.h"
 #include "base/platform_services.h"
 #include "utils/file_names.h"
 #include "utils/toast.h"
@@ -21,7 +22,7 @@
 namespace {
 
 void logFailure(const QString& failure) {
-    qWarning().noquote() << QStringLiteral("Error downloading PDF: ") + failure;
+    qCWarning(lcDocuments).noquote() << QStringLiteral("Error downloading PDF: ") + failure;
 }
 
 // Storage addresses may carry a signature in their query, which must not reach the log.

@@ -127,3 +127,10 @@ void showToast(const QWidget* context, const QString& text, ToastKind kind) {
     columnOf(window)->add(toast);
     platform().singleShot(toastDurationMs, toast, [toast] { toast->deleteLater(); });
 }
+
+void showCallFailure(CallOutcome outcome, const QWidget* context, const QString& text) {
+    if (outcome == CallOutcome::OtherSuccess)
+        showToast(context, text, ToastKind::warning);
+    else if (outcome == CallOutcome::Failed)
+        showToast(context, text, ToastKind::error);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apiservices/attempt.h"
+
 #include <QFrame>
 #include <QPointer>
 #include <QString>
@@ -35,3 +37,7 @@ inline constexpr int toastDurationMs = 4000;
 
 // Shows `text` as a toast of the given kind in the window of `context`.
 void showToast(const QWidget* context, const QString& text, ToastKind kind);
+
+// The common toasts of a call that was not taken: a warning with `text` when it was answered with another
+// success status, an error with `text` when it failed; nothing when it was answered or abandoned.
+void showCallFailure(CallOutcome outcome, const QWidget* context, const QString& text);

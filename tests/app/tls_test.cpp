@@ -78,9 +78,10 @@ protected:
     // One request through the REST client; the kind of its failure, or nothing when it was answered.
     std::optional<ApiError::Kind> ask() {
         QNetworkAccessManager network;
-        NetworkService service(&network, QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
+        NetworkService service(&network, QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()),
+                               [] { return QStringLiteral("Token abc"); });
         try {
-            runTask(service.getExamPortalToken(QStringLiteral("Token abc")));
+            runTask(service.getExamPortalToken());
             return std::nullopt;
         } catch (const ApiError& e) {
             return e.kind();

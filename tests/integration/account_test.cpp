@@ -4,9 +4,9 @@
 #include "apiservices/models/examportal/exam_portal_response_model.h"
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/models/versioncontrol/version_control_models.h"
-#include "apiservices/remote_data_source.h"
 #include "config/settings.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(AccountApiTest, DeviceLoginSendsTheFormAndReadsTheProfile) {
     const auto result =
-        runTask(RemoteDataSourceImpl().deviceLogin(attempt(simulator::teacherEmail, simulator::teacherPassword)));
+        runTask(remoteAs().deviceLogin(attempt(simulator::teacherEmail, simulator::teacherPassword)));
     EXPECT_EQ(result.response.statusCode, 201);
     EXPECT_TRUE(result.data.status);
     EXPECT_EQ(result.data.result.userType, 1);
@@ -60,7 +60,7 @@ TEST_F(AccountApiTest, EachAttemptHasItsOwnUuid) {
 }
 
 TEST_F(AccountApiTest, WrongPasswordIsAnAnswerNotAFailure) {
-    const auto result = runTask(RemoteDataSourceImpl().deviceLogin(attempt(simulator::teacherEmail, "wrong")));
+    const auto result = runTask(remoteAs().deviceLogin(attempt(simulator::teacherEmail, "wrong")));
     EXPECT_FALSE(result.data.status);
     EXPECT_EQ(result.data.result, LoginResponseModelResult{});
 }
@@ -69,26 +69,26 @@ TEST_F(AccountApiTest, TokenCheckKnowsIssuedTokens) {
     const QString token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
     for (const auto& [value, valid] : {std::pair{token, true}, std::pair{QStringLiteral("forged"), false}}) {
         const auto result =
-            runTask(RemoteDataSourceImpl().doesTokenValid(LoginRequestModel{settings().applicationSecret, value}));
+            runTask(remoteAs().doesTokenValid(LoginRequestModel{settings().applicationSecret, value}));
         EXPECT_EQ(result.data.status, valid) << value.toStdString();
     }
 }
 
 TEST_F(AccountApiTest, VersionCheckAndExamTokenOnTheClassService) {
-    const auto version = runTask(RemoteDataSourceImpl().checkIsNewVersionAvailable(
+    const auto version = runTask(remoteAs().checkIsNewVersionAvailable(
         VersionControlRequestModel{settings().appVersion, settings().platformName}));
     EXPECT_TRUE(version.data.status);
     EXPECT_EQ(simulator::lastRequest()["path"], "/generic/get-version-update");
     EXPECT_EQ(simulator::bodyOf(simulator::lastRequest()), R"({"version":"1.1.1","deviceName":"WINDOW"})");
 
     const QString token = simulator::signIn(simulator::studentEmail, simulator::studentPassword);
-    const auto exam = runTask(RemoteDataSourceImpl().getExamPortalToken(QStringLiteral("Token ") + token));
+    const auto exam = runTask(remoteAs(QStringLiteral("Token ") + token).getExamPortalToken());
     EXPECT_FALSE(exam.data.token.isEmpty());
     EXPECT_EQ(simulator::lastRequest()["headers"]["authorization"], ("Token " + token).toStdString());
 }
 
 TEST_F(AccountApiTest, EmptyAuthorizationIsStillSent) {
-    EXPECT_THROW(runTask(RemoteDataSourceImpl().getExamPortalToken(QString())), ApiError);
+    EXPECT_THROW(runTask(remoteAs(QString()).getExamPortalToken()), ApiError);
     const auto sent = simulator::lastRequest();
     ASSERT_TRUE(sent["headers"].contains("authorization"));
     EXPECT_EQ(sent["headers"]["authorization"], "");
@@ -123,7 +123,7 @@ TEST_F(AccountApiTest, FailureKinds) {
         simulator::reset();
         simulator::override(row.answer);
         try {
-            runTask(RemoteDataSourceImpl().checkIsNewVersionAvailable(VersionControlRequestModel{}));
+            runTask(remoteAs().checkIsNewVersionAvailable(VersionControlRequestModel{}));
             ADD_FAILURE() << "the call succeeded";
         } catch (const ApiError& e) {
             EXPECT_EQ(e.kind(), row.kind) << e.what();
@@ -139,7 +139,7 @@ TEST_F(AccountApiTest, ConnectionRefusedIsNoAnswer) {
     s.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
     setSettings(s);
     try {
-        runTask(RemoteDataSourceImpl().checkIsNewVersionAvailable(VersionControlRequestModel{}));
+        runTask(remoteAs().checkIsNewVersionAvailable(VersionControlRequestModel{}));
         ADD_FAILURE() << "the call succeeded";
     } catch (const ApiError& e) {
         EXPECT_EQ(e.kind(), ApiError::Kind::NoAnswer);

@@ -122,9 +122,8 @@ TEST_F(AssignmentViewsTest, ARefusedReloadEmptiesTheListsAndShowsTheirEmptyTexts
     const nlohmann::json listed{{"data", nlohmann::json::array({{{"id", 9}, {"topicName", "Kinematics"}}})}};
     simulator::override({"GET", QStringLiteral("/assignment/get-assignment-by-topic-id/1"), 202, {}, listed});
     simulator::override({"GET", QStringLiteral("/assignment/recent-assignment"), 202, {}, listed});
-    const QString token = getUserToken(store->state().userDataAppState.userData);
-    runTask(initialFetchAssignment(findStore<AssignmentTopicScreenAppState>(view), token));
-    runTask(showRecentAssignment(findStore<AssignmentWidgetAppState>(widget), token));
+    runTask(initialFetchAssignment(findStore<AssignmentTopicScreenAppState>(view)));
+    runTask(showRecentAssignment(findStore<AssignmentWidgetAppState>(widget), store));
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->cards().isEmpty());
     EXPECT_TRUE(widget->cards().isEmpty());
@@ -140,7 +139,7 @@ TEST_F(AssignmentViewsTest, AFailedTopicReloadKeepsWhatTheViewShowed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->cards().size() == 2; }, 5000));
     simulator::override({"GET", QStringLiteral("/assignment/get-assignment-by-topic-id/1"), 200, {}, {}, true});
     auto* own = findStore<AssignmentTopicScreenAppState>(view);
-    runTask(initialFetchAssignment(own, getUserToken(store->state().userDataAppState.userData)));
+    runTask(initialFetchAssignment(own));
     QCoreApplication::processEvents();
     EXPECT_EQ(idsOf(view), (QList<qint64>{406, 401}));
 }

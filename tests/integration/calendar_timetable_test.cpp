@@ -7,7 +7,6 @@
 
 #include "apiservices/models/assignment/time_table_models.h"
 #include "apiservices/models/calendar/calendar_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/overlay.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/popups/timetable/delete_time_table_popup.h"
@@ -19,6 +18,7 @@
 #include "support/fake_platform.h"
 #include "support/finished_replies.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(CalendarTimetableTest, CalendarLoadsOnceAndMarksTheDaysOfTheAnswer) {
     signIn(false);
-    const auto expected = runTask(RemoteDataSourceImpl().getAllCalendarData(token)).data.data;
+    const auto expected = runTask(remoteAs(token).getAllCalendarData()).data.data;
     ASSERT_FALSE(expected.isEmpty());
     const DatewiseEvents groups = groupEventsByDay(expected);
     simulator::reset();
@@ -99,7 +99,7 @@ TEST_F(CalendarTimetableTest, CalendarLoadsOnceAndMarksTheDaysOfTheAnswer) {
     window->resize(500, 700);
     window->resize(1280, 800);
     // A request sent after these reaches the simulator after any load they might have started.
-    runTask(RemoteDataSourceImpl().getAllTimeTable(token));
+    runTask(remoteAs(token).getAllTimeTable());
     EXPECT_EQ(requestsTo("/schedule-live-class/get-all-calender-data").size(), 1u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(CalendarTimetableTest, UploadSendsEveryPickedFileAsOneFormAndClosesOnSucc
     EXPECT_EQ(sent[0]["headers"].value("content-type", "").rfind("multipart/form-data; boundary=", 0), 0u);
     EXPECT_EQ(partsOf(sent[0]), (std::vector<std::string>{"files <- Class11 Timetable.pdf (1200)",
                                                           "files <- class12.pdf (800)"}));
-    const auto listed = runTask(RemoteDataSourceImpl().getAllTimeTable(token)).data.data;
+    const auto listed = runTask(remoteAs(token).getAllTimeTable()).data.data;
     EXPECT_EQ(listed.size(), 4);
 }
 
@@ -210,7 +210,7 @@ TEST_F(CalendarTimetableTest, ViewListsEveryTimetableInOrderWithDeleteOnlyForTea
         SCOPED_TRACE(teacher ? "teacher" : "student");
         simulator::reset();
         signIn(teacher);
-        const auto expected = runTask(RemoteDataSourceImpl().getAllTimeTable(token)).data.data;
+        const auto expected = runTask(remoteAs(token).getAllTimeTable()).data.data;
         ASSERT_EQ(expected.size(), 2);
         ViewTimetable* view = openView();
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewers().size() == 2; }, 5000));
@@ -296,7 +296,7 @@ TEST_F(CalendarTimetableTest, DeleteAsksSendsTheRequestAndClosesBothDialogs) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["method"], "DELETE");
         EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
-        EXPECT_EQ(runTask(RemoteDataSourceImpl().getAllTimeTable(token)).data.data.size(), row.remaining);
+        EXPECT_EQ(runTask(remoteAs(token).getAllTimeTable()).data.data.size(), row.remaining);
     }
 }
 

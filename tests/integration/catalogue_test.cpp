@@ -12,9 +12,9 @@
 #include "apiservices/models/soloclasses/solo_class_models.h"
 #include "apiservices/models/tpstream/video_models.h"
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
-#include "apiservices/remote_data_source.h"
 #include "config/settings.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 
@@ -81,7 +81,7 @@ protected:
     // Every operation, with the request it must send. The document and the video asset are those of the
     // seeded class's recording answer.
     std::vector<Call> calls() {
-        const auto recording = runTask(RemoteDataSourceImpl().getRecordingData(seededLectureId, m_session));
+        const auto recording = runTask(remoteAs(m_session).getRecordingData(seededLectureId));
         const auto& files = recording.data.data.liveClassRoomFiles;
         const auto& streams = recording.data.data.liveClassRoomRecordings;
         if (files.isEmpty() || streams.isEmpty())
@@ -99,26 +99,26 @@ protected:
         return {
             {"getAllSubjects",
              [=](QString) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllSubjects({wrongSecret}));
+                 const auto r = runTask(remoteAs().getAllSubjects({wrongSecret}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/subjects", none, secretBody("")},
             {"getAllTopicsForMyCourse",
              [=](QString) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllTopicsForMyCourse({wrongSecret}));
+                 const auto r = runTask(remoteAs().getAllTopicsForMyCourse({wrongSecret}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/chapters", none, secretBody("")},
             {"getAllTopics",
              [=](QString) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllTopics({wrongSecret}));
+                 const auto r = runTask(remoteAs().getAllTopics({wrongSecret}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/all_topics", none, secretBody("")},
             {"getAllTopicsForSubject",
              [=](QString) {
                  const auto r = runTask(
-                     RemoteDataSourceImpl().getAllTopicsForSubject({wrongSecret, QStringLiteral("7")}));
+                     remoteAs().getAllTopicsForSubject({wrongSecret, QStringLiteral("7")}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/subject_wise_topics", none,
@@ -126,42 +126,40 @@ protected:
             {"getAllTopicsByChapter",
              [=](QString) {
                  const auto r = runTask(
-                     RemoteDataSourceImpl().getAllTopicsByChapter({wrongSecret, QStringLiteral("2")}));
+                     remoteAs().getAllTopicsByChapter({wrongSecret, QStringLiteral("2")}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/topics/", none,
              secretBody(R"(,"chapter_id":"2")")},
             {"getAllLecturesForCourse",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllLecturesForCourse(
-                     QStringLiteral("REGULARCLASS"), QStringLiteral("Class_11"), auth));
+                 const auto r = runTask(remoteAs(auth).getAllLecturesForCourse(QStringLiteral("REGULARCLASS"), QStringLiteral("Class_11")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/lecture/get-all-lecture/REGULARCLASS/Class_11", none, ""},
             {"getAllLectureByTopic",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllLectureByTopic(
-                     QStringLiteral("1"), QStringLiteral("both"), auth));
+                 const auto r = runTask(remoteAs(auth).getAllLectureByTopic(QStringLiteral("1"), QStringLiteral("both")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/lecture/get-lecture-by-topic-name/1/both", none, ""},
             {"getAllSoloClasses",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllSoloClasses(auth));
+                 const auto r = runTask(remoteAs(auth).getAllSoloClasses());
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/solo-lecture/get-all-soloclassrooms", none, ""},
             {"getAllSoloClassForTopic",
              [](QString auth) {
                  const auto r =
-                     runTask(RemoteDataSourceImpl().getAllSoloClassForTopic(QStringLiteral("1"), auth));
+                     runTask(remoteAs(auth).getAllSoloClassForTopic(QStringLiteral("1")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/solo-lecture/get-soloclass-for-topicbasedrecording/1", none, ""},
             {"getSoloClassDetail",
              [](QString auth) {
                  const auto r = runTask(
-                     RemoteDataSourceImpl().getSoloClassDetail(QString::number(seededSoloClassId), auth));
+                     remoteAs(auth).getSoloClassDetail(QString::number(seededSoloClassId)));
                  const auto& d = r.data.data;
                  return outcome(r, d.soloClassroomDetails.id == seededSoloClassId
                                        ? d.soloClassRoomFile.size() + d.soloClassRoomRecordings.size()
@@ -170,7 +168,7 @@ protected:
              Server::Class, "GET", "/solo-lecture/get-details-data-for-class/301", none, ""},
             {"getRecordingData",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getRecordingData(seededLectureId, auth));
+                 const auto r = runTask(remoteAs(auth).getRecordingData(seededLectureId));
                  return outcome(r, r.data.status ? r.data.data.liveClassRoomRecordings.size() : 0);
              },
              Server::Class,
@@ -180,7 +178,7 @@ protected:
              ""},
             {"getSoloRecordingData",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getSoloRecordingData(seededSoloClassId, auth));
+                 const auto r = runTask(remoteAs(auth).getSoloRecordingData(seededSoloClassId));
                  return outcome(r, r.data.status ? r.data.data.soloClassRoomRecordings.size() : 0);
              },
              Server::Class,
@@ -190,7 +188,7 @@ protected:
              ""},
             {"getVideoPlayUrl",
              [=](QString) {
-                 const auto r = runTask(RemoteDataSourceImpl().getVideoPlayUrl(
+                 const auto r = runTask(remoteAs().getVideoPlayUrl(
                      assetId, VideoRequestModel::forViewer(QStringLiteral("asha@example.com"),
                                                            QStringLiteral("9876543210"))));
                  return outcome(r, r.data.playbackUrl.isEmpty() || r.data.code.isEmpty() ? 0 : 1);
@@ -207,7 +205,7 @@ protected:
             {"getDocumentUrl",
              [=](QString auth) {
                  const auto r =
-                     runTask(RemoteDataSourceImpl().getDocumentUrl(docId, QStringLiteral("live"), auth));
+                     runTask(remoteAs(auth).getDocumentUrl(docId, QStringLiteral("live")));
                  return outcome(r, r.data.status && !r.data.data.getUrl.isEmpty() ? 1 : 0);
              },
              Server::Class,
@@ -217,27 +215,27 @@ protected:
              ""},
             {"getAllCalendarData",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllCalendarData(auth));
+                 const auto r = runTask(remoteAs(auth).getAllCalendarData());
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/schedule-live-class/get-all-calender-data", none, ""},
             {"getAllUpcomingClasses",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(auth));
+                 const auto r = runTask(remoteAs(auth).getAllUpcomingClasses());
                  const auto& d = r.data.data;
                  return outcome(r, d.ongoing.size() + d.today.size() + d.week.size() + d.completed.size());
              },
              Server::Class, "GET", "/schedule-live-class/get-all", none, ""},
             {"getLatestSoloClasses",
              [](QString auth) {
-                 const auto r = runTask(RemoteDataSourceImpl().getLatestSoloClasses(auth));
+                 const auto r = runTask(remoteAs(auth).getLatestSoloClasses());
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/solo-lecture/latest-room", none, ""},
             {"getSoloClassTopicWiseDetails",
              [](QString auth) {
                  const auto r =
-                     runTask(RemoteDataSourceImpl().getSoloClassTopicWiseDetails(QStringLiteral("1"), auth));
+                     runTask(remoteAs(auth).getSoloClassTopicWiseDetails(QStringLiteral("1")));
                  const auto& d = r.data.transformedData;
                  return outcome(r, r.data.totalLectures > 0 ? d.soloClassRoomRecordings.size() : 0);
              },
@@ -326,35 +324,35 @@ std::vector<PathSlot> pathSlots() {
     return {
         {"course class type",
          [](QString v, QString a) {
-             attempt(RemoteDataSourceImpl().getAllLecturesForCourse(v, QStringLiteral("ALL"), a));
+             attempt(remoteAs(a).getAllLecturesForCourse(v, QStringLiteral("ALL")));
          },
          "/lecture/get-all-lecture/", "/ALL"},
         {"course class level",
          [](QString v, QString a) {
-             attempt(RemoteDataSourceImpl().getAllLecturesForCourse(QStringLiteral("CRASHCOURSE"), v, a));
+             attempt(remoteAs(a).getAllLecturesForCourse(QStringLiteral("CRASHCOURSE"), v));
          },
          "/lecture/get-all-lecture/CRASHCOURSE/", ""},
         {"topic of lectures",
          [](QString v, QString a) {
-             attempt(RemoteDataSourceImpl().getAllLectureByTopic(v, QStringLiteral("regular"), a));
+             attempt(remoteAs(a).getAllLectureByTopic(v, QStringLiteral("regular")));
          },
          "/lecture/get-lecture-by-topic-name/", "/regular"},
         {"kind of lectures",
          [](QString v, QString a) {
-             attempt(RemoteDataSourceImpl().getAllLectureByTopic(QStringLiteral("1"), v, a));
+             attempt(remoteAs(a).getAllLectureByTopic(QStringLiteral("1"), v));
          },
          "/lecture/get-lecture-by-topic-name/1/", ""},
         {"topic of solo classes",
-         [](QString v, QString a) { attempt(RemoteDataSourceImpl().getAllSoloClassForTopic(v, a)); },
+         [](QString v, QString a) { attempt(remoteAs(a).getAllSoloClassForTopic(v)); },
          "/solo-lecture/get-soloclass-for-topicbasedrecording/", ""},
-        {"solo class", [](QString v, QString a) { attempt(RemoteDataSourceImpl().getSoloClassDetail(v, a)); },
+        {"solo class", [](QString v, QString a) { attempt(remoteAs(a).getSoloClassDetail(v)); },
          "/solo-lecture/get-details-data-for-class/", ""},
         {"topic of solo details",
-         [](QString v, QString a) { attempt(RemoteDataSourceImpl().getSoloClassTopicWiseDetails(v, a)); },
+         [](QString v, QString a) { attempt(remoteAs(a).getSoloClassTopicWiseDetails(v)); },
          "/solo-lecture/get-topic-details/", ""},
         {"video asset",
          [](QString v, QString) {
-             attempt(RemoteDataSourceImpl().getVideoPlayUrl(
+             attempt(remoteAs().getVideoPlayUrl(
                  v, VideoRequestModel::forViewer(QString(), QString())));
          },
          "/video/api/v1/" + org + "/assets/", "/access_tokens/"},

@@ -6,13 +6,13 @@
 // over the user's own fails here.
 
 #include "apiservices/models/generic/generic_open_file_response_model.h"
-#include "apiservices/remote_data_source.h"
 #include "base/overlay.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
@@ -121,8 +121,7 @@ class DownloadFaultTest : public DocumentFaultTest, public ::testing::WithParamI
 
 TEST_P(DownloadFaultTest, FailedDownloadKeepsTheFileThatWasThere) {
     const DownloadRow& row = GetParam();
-    const auto address = runTask(RemoteDataSourceImpl().getDocumentUrl(
-        liveDocument, QStringLiteral("live"), token));
+    const auto address = runTask(remoteAs(token).getDocumentUrl(liveDocument, QStringLiteral("live")));
     const QString documentPath = QUrl(address.data.data.getUrl).path();
     ASSERT_FALSE(documentPath.isEmpty());
     simulator::reset();

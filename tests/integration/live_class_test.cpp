@@ -4,14 +4,14 @@
 // leaderboards, a shared file, removal by the teacher with the rating offer, and the end of the class.
 
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
-#include "apiservices/remote_data_source.h"
 #include "config/settings.h"
-#include "pages/common/livestream/state/preview_actions.h"
 #include "frame/my_app.h"
+#include "pages/common/livestream/state/preview_actions.h"
 #include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -168,7 +168,7 @@ TEST_F(LiveClassTest, StudentTakesPartFromPreviewToRemovalAndEnd) {
 TEST_F(LiveClassTest, RefusedJoinShowsTheServerReasonAndStaysOnThePreview) {
     // Nobody has started the class, so a student may not join it yet.
     simulator::reset();
-    const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+    const auto upcoming = runTask(remoteAs(QStringLiteral("Token ") + teacherToken).getAllUpcomingClasses());
     ASSERT_FALSE(upcoming.data.data.week.isEmpty());
     lecture = upcoming.data.data.week.front();
     session.initializeSocketConnections(lecture.roomId, studentToken);
@@ -259,7 +259,7 @@ TEST_F(LiveClassTest, IncomingEventsOfTheWrongShapeAreDropped) {
 }
 
 TEST_F(LiveClassTest, ANewPreviewClosesTheEarlierSocket) {
-    const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + teacherToken));
+    const auto upcoming = runTask(remoteAs(QStringLiteral("Token ") + teacherToken).getAllUpcomingClasses());
     ASSERT_FALSE(upcoming.data.data.week.isEmpty());
     const QString other = upcoming.data.data.week.front().roomId;
     session.initializeSocketConnections(lecture.roomId, studentToken);

@@ -5,11 +5,10 @@
 // answers again, opening the page again works. A fault that opens a connection, replaces the stored class,
 // leaves the area on something other than "waiting..." or passes without a toast fails here.
 
-#include "apiservices/remote_data_source.h"
-#include "frame/main_scaffold.h"
-#include "frame/navigation.h"
 #include "components/card/elided_label.h"
 #include "config/settings.h"
+#include "frame/main_scaffold.h"
+#include "frame/navigation.h"
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -17,6 +16,7 @@
 #include "socket/mainsocket/live_class_session.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -60,7 +60,7 @@ class LivePreviewFaultTest : public SignedInAppTest, public ::testing::WithParam
 protected:
     void SetUp() override {
         SignedInAppTest::SetUp();
-        const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(token)).data.data;
+        const auto upcoming = runTask(remoteAs(token).getAllUpcomingClasses()).data.data;
         ASSERT_FALSE(upcoming.ongoing.isEmpty());
         roomId = upcoming.ongoing.front().roomId;
         simulator::reset();
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LivePreviewFaultTest, ::testing::ValuesIn(simul
 class LivePreviewLateTest : public SignedInAppTest {};
 
 TEST_F(LivePreviewLateTest, AnswerForALeftPageChangesNothing) {
-    const auto upcoming = runTask(RemoteDataSourceImpl().getAllUpcomingClasses(token)).data.data;
+    const auto upcoming = runTask(remoteAs(token).getAllUpcomingClasses()).data.data;
     ASSERT_FALSE(upcoming.ongoing.isEmpty());
     const QString path = QStringLiteral("/schedule-live-class/get-details/") + upcoming.ongoing.front().roomId;
     simulator::reset();

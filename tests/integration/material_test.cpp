@@ -12,9 +12,9 @@
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/ratingfeedback/rating_feedback_models.h"
 #include "apiservices/multipart_upload.h"
-#include "apiservices/remote_data_source.h"
 #include "config/settings.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -71,34 +71,32 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
         const char* pointer; // one value of the answer, as read
         nlohmann::json expected;
     };
-    using R = RemoteDataSourceImpl;
     const auto none = nlohmann::json::object();
     const Row rows[] = {
-        {"room preview", [](const QString& a) { return readBack(R().getRoomPreviewData(finishedRoom, a)); },
+        {"room preview", [](const QString& a) { return readBack(remoteAs(a).getRoomPreviewData(finishedRoom)); },
          "GET", std::string("/schedule-live-class/get-details/") + finishedRoom, none, "",
          "/data/LeaderBoards/0/combinedResponseTime", 41},
         {"lecture detail",
-         [](const QString& a) { return readBack(R().getLecturesDetailByRoomId(finishedRoom, a)); }, "GET",
+         [](const QString& a) { return readBack(remoteAs(a).getLecturesDetailByRoomId(finishedRoom)); }, "GET",
          std::string("/lecture/get-lecture-by-id/") + finishedRoom, none, "", "/data/questionLogCount", 5},
         {"lecture number",
          [](const QString& a) {
-             return readBack(R().getLectureNumber(GetLectureNoRequestModel{QStringLiteral("Class_11"),
+             return readBack(remoteAs(a).getLectureNumber(GetLectureNoRequestModel{QStringLiteral("Class_11"),
                                                                            QStringLiteral("REGULARCLASS"),
-                                                                           QStringLiteral("PHYSICS"), false},
-                                                  a));
+                                                                           QStringLiteral("PHYSICS"), false}));
          },
          "POST", "/lecture/get-lecture-no", none,
          R"({"classLevel":"Class_11","classType":"REGULARCLASS","subjectName":"PHYSICS","isSoloClass":false})",
          "/data", 5},
-        {"latest assignments", [](const QString& a) { return readBack(R().getLatestAssignment(a)); }, "GET",
+        {"latest assignments", [](const QString& a) { return readBack(remoteAs(a).getLatestAssignment()); }, "GET",
          "/assignment/latest-assignment", none, "", "/data/0/id", 407},
-        {"recent assignments", [](const QString& a) { return readBack(R().getRecentAssignment(a)); }, "GET",
+        {"recent assignments", [](const QString& a) { return readBack(remoteAs(a).getRecentAssignment()); }, "GET",
          "/assignment/recent-assignment", none, "", "/data/1/AssignmentFiles/0/id", 922},
         {"assignments of a topic by path",
-         [](const QString& a) { return readBack(R().getAllAssignmentForTopic(QStringLiteral("1"), a)); },
+         [](const QString& a) { return readBack(remoteAs(a).getAllAssignmentForTopic(QStringLiteral("1"))); },
          "GET", "/assignment/get-assignment-by-topic-id/1", none, "", "/data/1/id", 401},
         {"assignments of a topic by query",
-         [](const QString& a) { return readBack(R().getAssigmentByTopicId(QStringLiteral("1"), a)); },
+         [](const QString& a) { return readBack(remoteAs(a).getAssigmentByTopicId(QStringLiteral("1"))); },
          "GET",
          "/assignment/get-all-assignments-topic-id",
          {{"topicId", "1"}},
@@ -107,60 +105,58 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
          406},
         {"path value encoded as one segment",
          [](const QString& a) {
-             return readBack(R().getAllAssignmentForTopic(QStringLiteral("1 b/c?d"), a));
+             return readBack(remoteAs(a).getAllAssignmentForTopic(QStringLiteral("1 b/c?d")));
          },
          "GET", "/assignment/get-assignment-by-topic-id/1%20b%2Fc%3Fd", none, "", "/data",
          nlohmann::json::array()},
         {"query value encoded",
-         [](const QString& a) { return readBack(R().getAssigmentByTopicId(QStringLiteral("1 & 2=3"), a)); },
+         [](const QString& a) { return readBack(remoteAs(a).getAssigmentByTopicId(QStringLiteral("1 & 2=3"))); },
          "GET",
          "/assignment/get-all-assignments-topic-id",
          {{"topicId", "1 & 2=3"}},
          "",
          "/data",
          nlohmann::json::array()},
-        {"delete assignment", [](const QString& a) { return readBack(R().deleteAssignment(402, a)); },
+        {"delete assignment", [](const QString& a) { return readBack(remoteAs(a).deleteAssignment(402)); },
          "DELETE", "/assignment/delete-assignment/402", none, "", "/message",
          "Assignment deleted successfully"},
-        {"timetables", [](const QString& a) { return readBack(R().getAllTimeTable(a)); }, "GET",
+        {"timetables", [](const QString& a) { return readBack(remoteAs(a).getAllTimeTable()); }, "GET",
          "/generic/get-all-timetable", none, "", "/data/1/id", 502},
-        {"delete timetable", [](const QString& a) { return readBack(R().deleteTimeTable(501, a)); }, "DELETE",
+        {"delete timetable", [](const QString& a) { return readBack(remoteAs(a).deleteTimeTable(501)); }, "DELETE",
          "/generic/delete-timetable/501", none, "", "/message", "Timetable deleted successfully"},
         {"stop solo recording",
-         [](const QString& a) { return readBack(R().stopSoloClassRecording(soloStream, a)); }, "GET",
+         [](const QString& a) { return readBack(remoteAs(a).stopSoloClassRecording(soloStream)); }, "GET",
          std::string("/solo-lecture/stop-soloclass-recording/") + soloStream, none, "", "/status", true},
         {"rate a topic",
          [](const QString& a) {
              return readBack(
-                 R().postTopicRating(RatingTopicRequestModel{5, 1, QStringLiteral("Great class")}, a));
+                 remoteAs(a).postTopicRating(RatingTopicRequestModel{5, 1, QStringLiteral("Great class")}));
          },
          "POST", "/generic/create-feedback", none, R"({"rating":5,"topicId":1,"feedback":"Great class"})",
          "/data", "Feedback created successfully"},
         {"create suggestion",
          [](const QString& a) {
-             return readBack(R().createStudentFeedback(
-                 CreateStudentFeedbackRequestModel{QStringLiteral("Weekly quizzes, please"),
+             return readBack(remoteAs(a).createStudentFeedback(CreateStudentFeedbackRequestModel{QStringLiteral("Weekly quizzes, please"),
                                                    QStringLiteral("teacher@vesk.test"),
-                                                   QStringLiteral("Rajesh Verma")},
-                 a));
+                                                   QStringLiteral("Rajesh Verma")}));
          },
          "POST", "/student-feedback/create-student-feedback", none,
          R"({"feedback":"Weekly quizzes, please","studentEmail":"teacher@vesk.test","studentName":"Rajesh Verma"})",
          "/data/feedback", "Weekly quizzes, please"},
         {"suggestion page",
          [](const QString& a) {
-             return readBack(R().getAllStudentFeedback(AllStudentFeedbackRequestModel{10, 2, QString()}, a));
+             return readBack(remoteAs(a).getAllStudentFeedback(AllStudentFeedbackRequestModel{10, 2, QString()}));
          },
          "POST", "/student-feedback/get-all-student-feedback", none, R"({"limit":10,"page":2,"search":""})",
          "/totalPages", 3},
-        {"delete suggestion", [](const QString& a) { return readBack(R().deleteStudentFeedback(701, a)); },
+        {"delete suggestion", [](const QString& a) { return readBack(remoteAs(a).deleteStudentFeedback(701)); },
          "DELETE", "/student-feedback/delete-student-feedback/701", none, "", "/message",
          "Feedback deleted successfully"},
         {"ratings of a topic",
-         [](const QString& a) { return readBack(R().getTopicFeedbackRatingDetail(QStringLiteral("31"), a)); },
+         [](const QString& a) { return readBack(remoteAs(a).getTopicFeedbackRatingDetail(QStringLiteral("31"))); },
          "GET", "/generic/topic-feedback-rating-details/31", none, "", "/topicDetails/4/id", 608},
         {"latest completed classes",
-         [](const QString& a) { return readBack(R().getLatestCompletedClasses(a)); }, "GET",
+         [](const QString& a) { return readBack(remoteAs(a).getLatestCompletedClasses()); }, "GET",
          "/generic/latest-completed-live-classroom", none, "", "/data/0/LiveClassRoomDetail/classRoomId",
          108},
     };
@@ -189,13 +185,12 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
 }
 
 TEST_F(MaterialApiTest, PathValuesThatWouldLeaveTheirSegmentAreNotSent) {
-    using R = RemoteDataSourceImpl;
     const std::function<void()> calls[] = {
-        [&] { runTask(R().getRoomPreviewData(QStringLiteral(".."), token)); },
-        [&] { runTask(R().getLecturesDetailByRoomId(QStringLiteral("."), token)); },
-        [&] { runTask(R().getAllAssignmentForTopic(QStringLiteral(".."), token)); },
-        [&] { runTask(R().stopSoloClassRecording(QStringLiteral(".."), token)); },
-        [&] { runTask(R().getTopicFeedbackRatingDetail(QStringLiteral(".."), token)); },
+        [&] { runTask(remoteAs(token).getRoomPreviewData(QStringLiteral(".."))); },
+        [&] { runTask(remoteAs(token).getLecturesDetailByRoomId(QStringLiteral("."))); },
+        [&] { runTask(remoteAs(token).getAllAssignmentForTopic(QStringLiteral(".."))); },
+        [&] { runTask(remoteAs(token).stopSoloClassRecording(QStringLiteral(".."))); },
+        [&] { runTask(remoteAs(token).getTopicFeedbackRatingDetail(QStringLiteral(".."))); },
     };
     const auto before = simulator::requests().size();
     for (std::size_t i = 0; i < std::size(calls); ++i) {
@@ -212,7 +207,7 @@ TEST_F(MaterialApiTest, PathValuesThatWouldLeaveTheirSegmentAreNotSent) {
 
 TEST_F(MaterialApiTest, UnknownRoomIsAnErrorStatus) {
     try {
-        runTask(RemoteDataSourceImpl().getRoomPreviewData(QStringLiteral("no-such-room"), token));
+        runTask(remoteAs(token).getRoomPreviewData(QStringLiteral("no-such-room")));
         ADD_FAILURE() << "the call succeeded";
     } catch (const ApiError& e) {
         EXPECT_EQ(e.kind(), ApiError::Kind::ErrorStatus);
@@ -264,11 +259,11 @@ protected:
     UploadResult upload(MultipartForm form) const { return runTask(sendMultipart(std::move(form), token)); }
 
     LecturesDetailResponseModelData liveClass(const QString& roomId) const {
-        return runTask(RemoteDataSourceImpl().getRoomPreviewData(roomId, token)).data.data;
+        return runTask(remoteAs(token).getRoomPreviewData(roomId)).data.data;
     }
 
     QList<AllAssignmentModelData> assignmentsOfTopic(const QString& topicId) const {
-        return runTask(RemoteDataSourceImpl().getAllAssignmentForTopic(topicId, token)).data.data;
+        return runTask(remoteAs(token).getAllAssignmentForTopic(topicId)).data.data;
     }
 
     QTemporaryDir dir;
@@ -395,8 +390,7 @@ TEST_F(UploadTest, EachFormSendsItsFieldsInOrderThenItsFilesAndShowsUpInLaterRea
          201,
          [&](const UploadResult& r) {
              EXPECT_GT(r.soloClassRoomId().value_or(0), 0);
-             const auto next = runTask(RemoteDataSourceImpl().getLectureNumber(
-                 GetLectureNoRequestModel{QString(), QString(), QString(), true}, auth));
+             const auto next = runTask(remoteAs(auth).getLectureNumber(GetLectureNoRequestModel{QString(), QString(), QString(), true}));
              EXPECT_EQ(next.data.data, 17);
          }},
         {"class file upload to a live class",
@@ -463,7 +457,7 @@ TEST_F(UploadTest, EachFormSendsItsFieldsInOrderThenItsFilesAndShowsUpInLaterRea
          {filePart(notes), filePart(exercise)},
          200,
          [&](const UploadResult&) {
-             const auto list = runTask(RemoteDataSourceImpl().getAllTimeTable(auth)).data.data;
+             const auto list = runTask(remoteAs(auth).getAllTimeTable()).data.data;
              ASSERT_EQ(list.size(), 4);
              EXPECT_TRUE(list[2].url.endsWith(QStringLiteral("/notes.pdf"))) << list[2].url.toStdString();
          }},

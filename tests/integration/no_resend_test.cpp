@@ -6,9 +6,9 @@
 
 #include "apiservices/models/versioncontrol/version_control_models.h"
 #include "apiservices/multipart_upload.h"
-#include "apiservices/remote_data_source.h"
 #include "apiservices/request.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 
@@ -50,7 +50,7 @@ protected:
     // A JSON POST through the REST client; true when it succeeded.
     static bool postVersionCheck() {
         try {
-            runTask(RemoteDataSourceImpl().checkIsNewVersionAvailable(VersionControlRequestModel{}));
+            runTask(remoteAs().checkIsNewVersionAvailable(VersionControlRequestModel{}));
             return true;
         } catch (const ApiError& e) {
             EXPECT_EQ(e.kind(), ApiError::Kind::NoAnswer) << e.what();

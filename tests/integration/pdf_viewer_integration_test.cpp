@@ -5,14 +5,14 @@
 // late answer shows a viewer (or crashes), or when the download opens the viewer, lands outside the
 // chosen folder under the server's raw name, or skips the "No directory selected." toast.
 
-#include "base/overlay.h"
 #include "apiservices/models/generic/generic_open_file_response_model.h"
-#include "apiservices/remote_data_source.h"
+#include "base/overlay.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "components/pdfviewer/pdf_viewer_from_url_point.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 #include "utils/filebox/file_box_component.h"
@@ -178,9 +178,7 @@ TEST_F(PdfViewerSimulatorTest, RefusedOrFailedAnswersKeepTheProgressIndicator) {
 
 TEST_F(PdfViewerSimulatorTest, AnAddressArrivingAfterTheDialogClosedIsDropped) {
     // A real address, answered late.
-    const auto real = runTask(RemoteDataSourceImpl().getDocumentUrl(
-        liveDocument, QStringLiteral("live"),
-        QStringLiteral("Token ") + store->state().userDataAppState.userData.token));
+    const auto real = runTask(remoteAs(QStringLiteral("Token ") + store->state().userDataAppState.userData.token).getDocumentUrl(liveDocument, QStringLiteral("live")));
     ASSERT_TRUE(real.data.status);
     simulator::reset();
     simulator::override({.method = QStringLiteral("GET"), .path = openFilePath,

@@ -7,16 +7,15 @@
 
 #include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
-#include "apiservices/remote_data_source.h"
-#include "frame/my_app.h"
-#include "frame/main_scaffold.h"
-#include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/popups/leaveorend/leave_or_end_class_popup.h"
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 #include "components/popups/uploadfile/upload_file_popup.h"
 #include "components/rating/star_rating.h"
+#include "frame/main_scaffold.h"
+#include "frame/my_app.h"
+#include "frame/navigation.h"
 #include "pages/common/livestream/mainscreen/peers/kick_peer_widget.h"
 #include "pages/common/livestream/mainscreen/peers/peer_list_widget.h"
 #include "pages/home/home_screen.h"
@@ -24,6 +23,7 @@
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -319,8 +319,7 @@ TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
         << "the teacher's list of the class's files grows";
 
     // The student fetches the document and gets the very bytes the teacher picked.
-    const auto link = runTask(RemoteDataSourceImpl().getDocumentUrl(
-        files[0]["id"].get<qint64>(), QStringLiteral("live"), QStringLiteral("Token ") + studentToken));
+    const auto link = runTask(remoteAs(QStringLiteral("Token ") + studentToken).getDocumentUrl(files[0]["id"].get<qint64>(), QStringLiteral("live")));
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(link.data.data.getUrl))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, waitMs));

@@ -5,17 +5,17 @@
 // student's stored leaderboard line, which is how the test sees what was sent.
 
 #include "apiservices/models/upcomingclasses/upcoming_classes_models.h"
-#include "apiservices/remote_data_source.h"
+#include "frame/my_app.h"
 #include "pages/common/livestream/mainscreen/poll/live_leaderboard.h"
 #include "pages/common/livestream/mainscreen/poll/live_poll_result.h"
 #include "pages/common/livestream/mainscreen/poll/live_question_answer.h"
 #include "pages/common/livestream/mainscreen/poll/poll_view_widget.h"
 #include "pages/common/livestream/mainscreen/poll/question_option.h"
-#include "frame/my_app.h"
 #include "socket/mainsocket/live_class_session.h"
 #include "support/fake_platform.h"
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 
@@ -75,7 +75,7 @@ protected:
     // The student's combined response time on the class's stored leaderboard; none before a first answer.
     std::optional<qint64> storedResponseTime() {
         const auto detail = runTask(
-            RemoteDataSourceImpl().getRoomPreviewData(lecture.roomId, QStringLiteral("Token ") + studentToken));
+            remoteAs(QStringLiteral("Token ") + studentToken).getRoomPreviewData(lecture.roomId));
         for (const auto& line : detail.data.data.leaderBoards) {
             if (line.peerId == studentId)
                 return line.combinedResponseTime;

@@ -7,7 +7,6 @@
 // not appear after a save fails here.
 
 #include "apiservices/models/calendar/calendar_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/overlay.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
@@ -22,6 +21,7 @@
 #include "frame/navigation.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -496,8 +496,7 @@ TEST_F(ScheduleLiveClassTest, TeacherSchedulesThroughTheFormAndEditsTheClass) {
     EXPECT_EQ(lecture.liveClassRoomDetail.agenda, QStringLiteral("Uniform circular motion"));
     ASSERT_EQ(lecture.liveClassRoomFiles.size(), 1);
 
-    RemoteDataSourceImpl remote;
-    const auto calendar = runTask(remote.getAllCalendarData(token));
+    const auto calendar = runTask(remoteAs(token).getAllCalendarData());
     const auto entry = std::find_if(calendar.data.data.begin(), calendar.data.data.end(),
                                     [&](const CalendarModel& c) { return c.id == lecture.id; });
     ASSERT_NE(entry, calendar.data.data.end());

@@ -169,8 +169,8 @@ TEST_F(SoloTopicsTest, LatestAnswersBecomeDashboardCardsInOrder) {
          .body = nlohmann::json{{"data", {uploadEntry(406, "1", "KINEMATICS "), uploadEntry(9, "", "")}}}});
     SoloClassesWidgetStore solo(soloclasses::soloClassesWidgetReducer, {});
     MyUploadWidgetStore uploads(myupload::myUploadWidgetReducer, {});
-    runTask(getSoloClass(&solo, token));
-    runTask(getLatestAssigmentapi(&uploads, token));
+    runTask(getSoloClass(&solo, &app->store()));
+    runTask(getLatestAssigmentapi(&uploads, &app->store()));
     for (const QString& path : {soloPath, uploadPath}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(requestsTo(path), QStringList{"GET"});
@@ -213,8 +213,8 @@ TEST_F(SoloTopicsTest, EmptyOrFailedLatestAnswersKeepThePanels) {
         }
         SoloClassesWidgetStore solo(soloclasses::soloClassesWidgetReducer, {soloShown});
         MyUploadWidgetStore uploads(myupload::myUploadWidgetReducer, {uploadShown});
-        runTask(getSoloClass(&solo, token));
-        runTask(getLatestAssigmentapi(&uploads, token));
+        runTask(getSoloClass(&solo, &app->store()));
+        runTask(getLatestAssigmentapi(&uploads, &app->store()));
         EXPECT_FALSE(requestsTo(soloPath).isEmpty());
         EXPECT_FALSE(requestsTo(uploadPath).isEmpty());
         EXPECT_EQ(solo.state().latestSoloClassesData, soloShown);

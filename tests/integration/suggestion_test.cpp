@@ -5,17 +5,17 @@
 // and what each outcome does to the dialog and the toasts). A wrong page number, body, header, label,
 // toast, or a dialog that closes when it should stay open (or the reverse) fails here.
 
-#include "apiservices/remote_data_source.h"
 #include "apiservices/request.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
+#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -112,7 +112,7 @@ protected:
         AllStudentFeedbackRequestModel request;
         request.limit = 10;
         request.page = page;
-        return runTask(RemoteDataSourceImpl().getAllStudentFeedback(request, token)).data;
+        return runTask(remoteAs(token).getAllStudentFeedback(request)).data;
     }
 
     QList<QStringList> shownRows(CustomPaginatedTable* table) const {

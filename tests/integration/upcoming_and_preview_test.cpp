@@ -5,9 +5,9 @@
 // panel that fetches on a resize, a preview that reconnects (which would drop the running class), or a
 // refused join that passes silently fails here.
 
-#include "apiservices/remote_data_source.h"
-#include "frame/my_app.h"
+#include "frame/close_during_class.h"
 #include "frame/main_scaffold.h"
+#include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "components/navbar/navbar_mobile.h"
 #include "components/button/join_class_btn.h"
@@ -239,6 +239,36 @@ TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAg
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs)) << "connected again";
         EXPECT_EQ(requestsTo(details), round + 1) << "the class was loaded again";
     }
+}
+
+// Closing the window during a class asks first: "No" keeps the class, "Yes" leaves it and then closes.
+TEST_F(UpcomingAndPreviewTest, ClosingDuringAClassAsksAndLeavesBeforeClosing) {
+    const auto& lecture = weekly.ongoing.front();
+    teacherJoins(lecture.roomId);
+    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
+    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(joined.wait(waitMs));
+
+    EXPECT_FALSE(app->close()) << "asked first";
+    auto* asked = app->findChild<CloseDuringClassPopup*>();
+    ASSERT_NE(asked, nullptr);
+    QTest::mouseClick(asked->noButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app->isVisible());
+    EXPECT_TRUE(app->session().isConnected()) << "\"No\" keeps the class";
+
+    EXPECT_FALSE(app->close());
+    asked = app->findChild<CloseDuringClassPopup*>();
+    ASSERT_NE(asked, nullptr);
+    QTest::mouseClick(asked->yesButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->isVisible(); }, waitMs)) << "closed once the class was left";
+    EXPECT_FALSE(app->session().isConnected());
+
+    // Outside a class the window closes without asking.
+    openFrame(1280);
+    EXPECT_TRUE(app->close());
 }
 
 // In the narrow form "Join class" is in sight from the start, above the bottom bar, without scrolling; in

@@ -1,6 +1,6 @@
 #include "support/live_class_world.h"
 
-#include "apiservices/remote_data_source.h"
+#include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
 
@@ -26,7 +26,7 @@ LiveClassWorld startLiveClassWorld(const QDateTime& now) {
     world.teacherToken = signIn(teacherEmail, teacherPassword);
     world.studentToken = signIn(studentEmail, studentPassword);
     const auto upcoming =
-        runTask(RemoteDataSourceImpl().getAllUpcomingClasses(QStringLiteral("Token ") + world.teacherToken));
+        runTask(remoteAs(QStringLiteral("Token ") + world.teacherToken).getAllUpcomingClasses());
     world.weekly = upcoming.data.data;
     EXPECT_FALSE(world.weekly.ongoing.isEmpty()) << "the simulator seeds an ongoing class";
     EXPECT_FALSE(world.weekly.week.isEmpty()) << "the simulator seeds classes in the coming days";

@@ -70,12 +70,12 @@ void PdfViewerDialog::showEvent(QShowEvent* event) {
     if (m_requested)
         return;
     m_requested = true;
-    requestDocumentAddress(this, m_docId, m_docType, documentAuthorization(m_store));
+    requestDocumentAddress(this, m_docId, m_docType);
 }
 
 QCoro::Task<> PdfViewerDialog::requestDocumentAddress(QPointer<PdfViewerDialog> dialog, QString docId,
-                                                      QString docType, QString authorization) {
-    auto fetch = fetchDocumentUrl(std::move(docId), std::move(docType), std::move(authorization));
+                                                      QString docType) {
+    auto fetch = fetchDocumentUrl(&dialog->m_store, std::move(docId), std::move(docType));
     const std::optional<QString> address = co_await std::move(fetch);
     if (!dialog) {
         if (address)

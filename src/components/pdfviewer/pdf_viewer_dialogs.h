@@ -37,8 +37,7 @@ protected:
 
 private:
     void setDocumentAddress(const QString& address);
-    static QCoro::Task<> requestDocumentAddress(QPointer<PdfViewerDialog> dialog, QString docId, QString docType,
-                                                QString authorization);
+    static QCoro::Task<> requestDocumentAddress(QPointer<PdfViewerDialog> dialog, QString docId, QString docType);
 
     AppStore& m_store;
     QString m_docId;

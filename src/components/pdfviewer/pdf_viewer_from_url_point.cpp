@@ -1,6 +1,7 @@
 #include "components/pdfviewer/pdf_viewer_from_url_point.h"
 
 #include "apiservices/request.h"
+#include "base/logging.h"
 #include "components/webview/webview_progress_indicator.h"
 
 #include <QBuffer>
@@ -227,7 +228,7 @@ void PdfViewerFromUrlPoint::onDownloaded() {
 }
 
 void PdfViewerFromUrlPoint::fail(const QString& reason) {
-    qWarning().noquote() << QStringLiteral("Error loading PDF: ") + reason;
+    qCWarning(lcDocuments).noquote() << QStringLiteral("Error loading PDF: ") + reason;
     m_failed = true;
     m_pages->setCurrentWidget(m_failure);
     updateCounter();

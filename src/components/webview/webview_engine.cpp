@@ -4,6 +4,7 @@
 #include "base/overlay.h"
 #include "components/webview/webview_plugin.h"
 
+#include <QCoreApplication>
 #include <QPluginLoader>
 #include <QStandardPaths>
 
@@ -38,8 +39,12 @@ WebviewPlugin* webviewPlugin(QString* error) {
     if (WebviewPlugin* plugin = loadedPlugin())
         return plugin;
     // A bare name is looked for, with the platform's prefix and suffix, in QCoreApplication::libraryPaths(),
-    // which hold the executable's folder. The library stays loaded for good.
+    // which hold the executable's folder (the build tree, Windows). The installed Linux layout keeps it in
+    // lib/vesk/ beside the executable's bin/. The library stays loaded for good.
     QPluginLoader loader(QStringLiteral("vesk_webview"));
+    if (loader.fileName().isEmpty()) // not found: fileName() stays empty
+        loader.setFileName(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../lib/vesk/vesk_webview"));
     QObject* instance = loader.instance();
     auto* plugin = qobject_cast<WebviewPlugin*>(instance);
     if (!plugin) {

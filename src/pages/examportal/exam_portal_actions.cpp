@@ -1,9 +1,9 @@
 #include "pages/examportal/exam_portal_actions.h"
 
 #include "apiservices/models/examportal/exam_portal_response_model.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "config/settings.h"
+#include "store/services.h"
 #include "utils/toast.h"
 
 
@@ -24,23 +24,19 @@ QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> co
     if (!store)
         co_return false;
     const LoginResponseModelResult profile = store->state().userDataAppState.userData;
-    try {
-        // Named, not temporaries inside the co_await: g++ 12 mishandles those across a suspension.
-        RemoteDataSourceImpl remote;
-        const QString authorization = QStringLiteral("Token ") + profile.token;
-        const auto answer = co_await remote.getExamPortalToken(authorization);
-        // A token for a portal that has closed meanwhile is not kept.
-        if (!store || !context)
-            co_return false;
-        store->dispatch(examportal::UpdateToken{answer.data.token});
-        store->dispatch(examportal::UpdateName{profile.name});
-        store->dispatch(examportal::UpdateContact{profile.mobile});
-        co_return true;
-    } catch (const std::exception& e) {
-        // The reason only: neither the session token nor a portal token is in it.
-        qCDebug(lcExamPortal) << "Exam portal token failed:" << e.what();
-    }
-    if (context)
+    RemoteDataSource& remote = services(store).remote();
+    const auto answer = co_await attempt(remote.getExamPortalToken(), context, lcExamPortal, "Exam portal token failed");
+    // A token for a portal that has closed meanwhile is not kept.
+    if (answer.outcome == CallOutcome::Abandoned)
+        co_return false;
+    if (!answer.answered()) {
         showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
-    co_return false;
+        co_return false;
+    }
+    if (!store || !context)
+        co_return false;
+    store->dispatch(examportal::UpdateToken{answer.data().token});
+    store->dispatch(examportal::UpdateName{profile.name});
+    store->dispatch(examportal::UpdateContact{profile.mobile});
+    co_return true;
 }

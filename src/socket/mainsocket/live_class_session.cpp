@@ -206,6 +206,16 @@ void LiveClassSession::joinRoomHandler(QString roomId, QPointer<QObject> context
                       });
 }
 
+void LiveClassSession::leaveThen(std::function<void()> then) {
+    if (!isConnected()) {
+        then();
+        return;
+    }
+    QObject::connect(openSocket(), &socketio::Client::disconnected, this, [then](const QString&) { then(); },
+                     Qt::SingleShotConnection);
+    leaveRoomHandler(LeaveReason::Navigation);
+}
+
 void LiveClassSession::leaveRoomHandler(LeaveReason reason) {
     auto* socket = openSocket();
     if (!socket || !socket->connected()) {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,10 @@ public:
     // too many at once, not connected), so the caller can tell the user. The connection stays up either
     // way. A refusal by the server comes later, with its acknowledgement, as errorRaised.
     std::optional<QString> sendFileHandler(QString roomId, QList<SharedFile> files);
+
+    // Leaves the room as a navigation does and calls `then` once the connection has closed: after the server's
+    // acknowledgement or the leave's wait, at once when there is no connection.
+    void leaveThen(std::function<void()> then);
 
     // True while a socket exists and is connected (a socket that is only waiting for a leave
     // acknowledgement counts as not connected).

@@ -1,6 +1,7 @@
 #include "utils/filebox/file_box_component.h"
 
 #include "base/layout_form.h"
+#include "base/logging.h"
 #include "base/overlay.h"
 #include "components/pdfviewer/document_url.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
@@ -100,8 +101,7 @@ void FileBoxComponent::rebuild() {
         auto* item = new FileBoxItem(file, m_downloadAllowed, m_gridHost);
         connect(item, &FileBoxItem::opened, this, [this, item] { openFile(item->file()); });
         connect(item, &FileBoxItem::downloadRequested, this, [this, item] {
-            downloadFileBoxFile(this, QString::number(item->file().id), m_docKind, documentAuthorization(m_store),
-                                item->fileName());
+            downloadFileBoxFile(this, QString::number(item->file().id), m_docKind, item->fileName());
         });
         m_items.append(item);
     }
@@ -155,16 +155,15 @@ void FileBoxComponent::openFile(const LiveClassRoomFile& file) {
     showDialog(this, viewer);
 }
 
-QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind, QString authorization,
-                                  QString fileName) {
+QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind, QString fileName) {
     try {
-        auto fetch = fetchDocumentUrl(std::move(docId), std::move(docKind), std::move(authorization));
+        auto fetch = fetchDocumentUrl(context, std::move(docId), std::move(docKind));
         const std::optional<QString> address = co_await std::move(fetch);
         if (!address || !context)
             co_return;
         auto download = downloadPdfToFolder(context, *address, std::move(fileName));
         co_await std::move(download);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Error: ") + QString::fromUtf8(e.what());
+        qCWarning(lcDocuments).noquote() << QStringLiteral("Error: ") + QString::fromUtf8(e.what());
     }
 }

@@ -2,13 +2,12 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/feedback/rating_topic_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/rating/star_rating.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -138,39 +137,25 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     request.rating = qint64(state.rating); // whole stars only: 4.5 stars are sent as 4
     request.topicId = state.feedbackId;
     request.feedback = state.feedback;
-    const QString authorization = getUserToken(context);
     // One request at a time: a second press while the first is on its way would rate twice.
     if (send)
         send->setEnabled(false);
-    enum class Outcome { Created, OtherStatus, Failed };
-    Outcome outcome = Outcome::Failed;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.postTopicRating(request, authorization);
-        outcome = answer.response.statusCode == 200 ? Outcome::Created : Outcome::OtherStatus;
-        if (outcome == Outcome::OtherStatus)
-            qCDebug(lcFeedback) << "Rating answered with status" << answer.response.statusCode;
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "Rating failed:" << e.what();
-    }
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.postTopicRating(request), context, lcFeedback, "Rating failed");
     if (send)
         send->setEnabled(true);
     // A popup closed while the rating was on its way takes its answer with it.
-    if (!window || !context)
+    if (!window || answer.outcome == CallOutcome::Abandoned)
         co_return;
-    switch (outcome) {
-    case Outcome::Created:
+    if (answer.answered()) {
         closeOverlay(context);
         showToast(window, QStringLiteral("Feedback created successfully"), ToastKind::success);
-        break;
-    case Outcome::OtherStatus:
+    } else if (answer.outcome == CallOutcome::OtherSuccess) {
         // The rating was answered but not taken: the popup stays so the student can send it again.
         showToast(window, QStringLiteral("Some issue, please try again"), ToastKind::error);
-        break;
-    case Outcome::Failed:
+    } else {
         // The rating is optional: a failed send closes the popup quietly (the failure is in the log).
         closeOverlay(context);
-        break;
     }
 }
 

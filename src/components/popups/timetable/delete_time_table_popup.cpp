@@ -1,13 +1,12 @@
 #include "components/popups/timetable/delete_time_table_popup.h"
 
 #include "apiservices/models/assignment/assignment_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/popups/confirm/confirm_dialog_shell.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,8 +31,7 @@ void DeleteTimeTablePopup::deleteTimeTable() {
     if (m_isLoading || !m_store)
         return;
     setLoading(true);
-    handleDeleteTimeTable(this, m_id, getUserToken(m_store->state().userDataAppState.userData),
-                          m_onDeletedUnseen);
+    handleDeleteTimeTable(this, m_id, m_onDeletedUnseen);
 }
 
 void DeleteTimeTablePopup::setLoading(bool loading) {
@@ -50,32 +48,20 @@ void DeleteTimeTablePopup::finish() {
         closeOverlay(beneath);
 }
 
-QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization,
+QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id,
                                     std::function<void(qint64)> onDeletedUnseen) {
-    QString message;
-    ToastKind kind = ToastKind::error;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.deleteTimeTable(id, authorization);
-        if (answer.response.statusCode == 200) {
-            message = QStringLiteral("Time table Deleted Successfully");
-            kind = ToastKind::success;
-        } else {
-            message = QStringLiteral("Some issue, please try again");
-            kind = ToastKind::warning;
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcSchedule) << "Timetable delete failed:" << e.what();
-        message = QStringLiteral("Some issue, please try again");
-        kind = ToastKind::error;
-    }
+    RemoteDataSource& remote = services(popup).remote();
+    // Not guarded by the popup: a delete that went through is reported to the view even when it has closed.
+    const auto answer = co_await attempt(remote.deleteTimeTable(id), nullptr, lcSchedule, "Timetable delete failed");
     if (!popup) {
-        if (onDeletedUnseen && kind == ToastKind::success)
+        if (onDeletedUnseen && answer.answered())
             onDeletedUnseen(id);
         co_return;
     }
     QPointer<QWidget> window = popup->window();
     popup->finish();
-    if (window)
-        showToast(window, message, kind);
+    if (answer.answered())
+        showToast(window, QStringLiteral("Time table Deleted Successfully"), ToastKind::success);
+    else
+        showCallFailure(answer.outcome, window, QStringLiteral("Some issue, please try again"));
 }

@@ -34,7 +34,6 @@ public:
 
 private:
     friend QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id,
-                                               QString authorization,
                                                std::function<void(qint64)> onDeletedUnseen);
     void setLoading(bool loading);
     void finish();
@@ -50,5 +49,5 @@ private:
     BusyIndicator* m_busy;
 };
 
-QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id, QString authorization,
+QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64 id,
                                     std::function<void(qint64)> onDeletedUnseen);

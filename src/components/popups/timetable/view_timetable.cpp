@@ -1,12 +1,11 @@
 #include "components/popups/timetable/view_timetable.h"
 
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/popups/timetable/delete_time_table_popup.h"
-#include "utils/user_details.h"
+#include "store/services.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +72,7 @@ void ViewTimetable::showEvent(QShowEvent* event) {
         return;
     m_requested = true;
     m_loading = true;
-    getAllTimeTable(this, getUserToken(m_store->state().userDataAppState.userData));
+    getAllTimeTable(this);
 }
 
 void ViewTimetable::setTimetables(QList<TimeTableDataModel> timetables) {
@@ -110,18 +109,12 @@ void ViewTimetable::openDeleteConfirmation(qint64 id) {
                }));
 }
 
-QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization) {
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTimeTable(authorization);
-        if (!view)
-            co_return;
-        view->m_loading = false;
-        if (answer.response.statusCode == 200)
-            view->setTimetables(answer.data.data);
-    } catch (const std::exception& e) {
-        qCDebug(lcSchedule) << "Timetables could not be loaded:" << e.what();
-        if (view)
-            view->m_loading = false;
-    }
+QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view) {
+    RemoteDataSource& remote = services(view).remote();
+    const auto answer = co_await attempt(remote.getAllTimeTable(), view, lcSchedule, "Timetables could not be loaded");
+    if (!view)
+        co_return;
+    view->m_loading = false;
+    if (answer.answered())
+        view->setTimetables(answer.data().data);
 }

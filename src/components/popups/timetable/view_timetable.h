@@ -51,10 +51,10 @@ private:
     QScrollArea* m_scroll;
     QVBoxLayout* m_list;
     QLabel* m_empty;
-    friend QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization);
+    friend QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view);
     bool m_requested = false;
     bool m_loading = false;
 };
 
 // Loads every uploaded timetable into `view`; any status other than 200, or a failure, leaves it empty.
-QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view, QString authorization);
+QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view);

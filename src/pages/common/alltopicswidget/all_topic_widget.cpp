@@ -2,11 +2,11 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "components/searchbox/search_box.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
+#include "store/services.h"
 
 #include <QVBoxLayout>
 
@@ -26,17 +26,13 @@ AllTopicsWidgetAppState allTopicsReducer(AllTopicsWidgetAppState state, const Al
 QCoro::Task<> showTopicsForSubject(QPointer<AllTopicsStore> store) {
     if (!store)
         co_return;
-    QList<VESKCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTopicsForSubject({});
-        if (answer.response.statusCode == 201 && answer.data.status)
-            cards = topicCards(answer.data.result);
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The subject's topics could not be loaded:" << e.what();
-    }
+    RemoteDataSource& remote = services(store).remote();
+    const auto answer = co_await attempt(remote.getAllTopicsForSubject({}), store, lcCatalogue, "The subject's topics could not be loaded");
     if (!store)
         co_return;
+    QList<VESKCardModel> cards;
+    if (answer.answered() && answer.data().status)
+        cards = topicCards(answer.data().result);
     store->dispatch(alltopics::UpdateAllSubjectTopicItem{cards});
     store->dispatch(alltopics::FilteredSubjectTopicItem{cards});
 }

@@ -256,7 +256,8 @@ LiveclassCalendar::LiveclassCalendar(AppStore& store, CalendarStore& calendarSto
         this, [](const CalendarWidgetAppState& s) { return s.calendarFormat; },
         [this](CalendarFormat format) { showFormat(format); });
 
-    getAllCalendarDataDateWise(m_calendarStore, getUserToken(store.state().userDataAppState.userData));
+    // The global store leads to the facade: the calendar may be built before it is placed in the window.
+    getAllCalendarDataDateWise(m_calendarStore, &store);
 }
 
 QWidget* LiveclassCalendar::getScreen(AppStore& store, QWidget* parent) {

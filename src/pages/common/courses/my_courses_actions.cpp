@@ -1,14 +1,10 @@
 #include "pages/common/courses/my_courses_actions.h"
 
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
-#include "utils/user_details.h"
+#include "store/services.h"
 
 namespace {
-
-constexpr int classServiceSuccess = 200;
-constexpr int accountServiceSuccess = 201;
 
 // An answer for a course the user has since left is dropped, so a slow answer never shows under the
 // title of the course chosen after it.
@@ -16,49 +12,54 @@ bool isStillSelected(const QPointer<MyCoursesStore>& store, const VESKCardModel&
     return store && store->state().selectedItem == course;
 }
 
-QCoro::Task<> loadLectures(QPointer<MyCoursesStore> store, VESKCardModel course, CourseLectureQuery query,
-                           QString authorization) {
-    RemoteDataSourceImpl remote;
-    const auto answer = co_await remote.getAllLecturesForCourse(query.classType, query.classLevel, authorization);
-    if (!isStillSelected(store, course))
-        co_return;
-    if (answer.response.statusCode != classServiceSuccess) {
+// Each loader shows what its answer holds, or empties the lists on another success status; a failure is
+// left to the caller, which gets the outcome.
+QCoro::Task<CallOutcome> loadLectures(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
+                                      VESKCardModel course, CourseLectureQuery query) {
+    const auto answer = co_await attempt(remote.getAllLecturesForCourse(query.classType, query.classLevel), store,
+                                         lcCatalogue, "The course's topics could not be loaded");
+    if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
+        co_return answer.outcome;
+    if (!answer.answered()) {
         updateEmptyTopicsForSelectedCourse(*store);
-        co_return;
+        co_return answer.outcome;
     }
     QList<LectureCardModel> cards;
-    for (const auto& lecture : answer.data.data)
+    for (const auto& lecture : answer.data().data)
         cards.append(lectureCardOfCourse(lecture));
     store->dispatch(mycourses::UpdateAllLectureForSelectedCourse{cards});
+    co_return answer.outcome;
 }
 
-QCoro::Task<> loadSoloClasses(QPointer<MyCoursesStore> store, VESKCardModel course, QString authorization) {
-    RemoteDataSourceImpl remote;
-    const auto answer = co_await remote.getAllSoloClasses(authorization);
-    if (!isStillSelected(store, course))
-        co_return;
-    if (answer.response.statusCode != classServiceSuccess) {
+QCoro::Task<CallOutcome> loadSoloClasses(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
+                                         VESKCardModel course) {
+    const auto answer = co_await attempt(remote.getAllSoloClasses(), store, lcCatalogue, "The course's topics could not be loaded");
+    if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
+        co_return answer.outcome;
+    if (!answer.answered()) {
         updateEmptyTopicsForSelectedCourse(*store);
-        co_return;
+        co_return answer.outcome;
     }
     QList<LectureCardModel> cards;
-    for (const auto& soloClass : answer.data.data)
+    for (const auto& soloClass : answer.data().data)
         cards.append(lectureCardOfSoloClass(soloClass));
     store->dispatch(mycourses::UpdateAllLectureForSelectedCourse{cards});
+    co_return answer.outcome;
 }
 
-QCoro::Task<> loadChapters(QPointer<MyCoursesStore> store, VESKCardModel course) {
-    RemoteDataSourceImpl remote;
-    const auto answer = co_await remote.getAllTopicsForMyCourse({});
-    if (!isStillSelected(store, course))
-        co_return;
-    if (answer.response.statusCode != accountServiceSuccess || !answer.data.status) {
+QCoro::Task<CallOutcome> loadChapters(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
+                                      VESKCardModel course) {
+    const auto answer = co_await attempt(remote.getAllTopicsForMyCourse({}), store, lcCatalogue, "The course's topics could not be loaded");
+    if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
+        co_return answer.outcome;
+    if (!answer.answered() || !answer.data().status) {
         updateEmptyTopicsForSelectedCourse(*store);
-        co_return;
+        co_return answer.outcome;
     }
-    const QList<VESKCardModel> cards = chapterCards(answer.data.result);
+    const QList<VESKCardModel> cards = chapterCards(answer.data().result);
     store->dispatch(mycourses::UpdateAllTopicsForSelectedCourse{cards});
     store->dispatch(mycourses::UpdateFilteredTopicsForSelectedCourse{cards});
+    co_return answer.outcome;
 }
 
 } // namespace
@@ -75,25 +76,22 @@ QCoro::Task<> showTopicsForCourse(QPointer<MyCoursesStore> store, QPointer<QObje
         co_return;
     const VESKCardModel previous = store->state().selectedItem;
     store->dispatch(mycourses::UpdateSelectedItem{course});
-    const QString authorization = context ? getUserToken(context.data()) : QString();
+    RemoteDataSource& remote = services(context).remote();
     const QString name = course.name.toLower();
-    try {
-        if (const auto query = lectureQueryForCourse(course.name)) {
-            co_await loadLectures(store, course, *query, authorization);
-        } else if (name.contains(QLatin1String("inpho"))) {
-            co_await loadSoloClasses(store, course, authorization);
-        } else if (name.contains(QLatin1String("physics"))) {
-            co_await loadChapters(store, course);
-        } else {
-            updateEmptyTopicsForSelectedCourse(*store);
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The course's topics could not be loaded:" << e.what();
-        // The lists still hold the previous course's entries: the title names that course again, so they
-        // are never shown under the name of the course that failed.
-        if (isStillSelected(store, course))
-            store->dispatch(mycourses::UpdateSelectedItem{previous});
+    CallOutcome outcome = CallOutcome::Answered;
+    if (const auto query = lectureQueryForCourse(course.name)) {
+        outcome = co_await loadLectures(store, remote, course, *query);
+    } else if (name.contains(QLatin1String("inpho"))) {
+        outcome = co_await loadSoloClasses(store, remote, course);
+    } else if (name.contains(QLatin1String("physics"))) {
+        outcome = co_await loadChapters(store, remote, course);
+    } else {
+        updateEmptyTopicsForSelectedCourse(*store);
     }
+    // The lists still hold the previous course's entries: the title names that course again, so they are
+    // never shown under the name of the course that failed.
+    if (outcome == CallOutcome::Failed && isStillSelected(store, course))
+        store->dispatch(mycourses::UpdateSelectedItem{previous});
 }
 
 QCoro::Task<> initialFetchTopics(QPointer<MyCoursesStore> store, QPointer<QObject> context) {

@@ -2,11 +2,11 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/routes.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
+#include "store/services.h"
 
 #include <QVBoxLayout>
 
@@ -27,17 +27,14 @@ QCoro::Task<> showTopicsByChapter(QPointer<ChapterDetailStore> store, VESKCardMo
     if (!store)
         co_return;
     store->dispatch(chapterdetail::UpdateSelectedChapter{chapter});
+    AllTopicsForChapterRequestModel request;
+    request.chapterId = chapter.id;
+    RemoteDataSource& remote = services(store).remote();
+    const auto answer =
+        co_await attempt(remote.getAllTopicsByChapter(request), store, lcCatalogue, "The chapter's topics could not be loaded");
     QList<VESKCardModel> cards;
-    try {
-        AllTopicsForChapterRequestModel request;
-        request.chapterId = chapter.id;
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTopicsByChapter(request);
-        if (answer.response.statusCode == 201 && answer.data.status)
-            cards = topicCards(answer.data.result);
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The chapter's topics could not be loaded:" << e.what();
-    }
+    if (answer.answered() && answer.data().status)
+        cards = topicCards(answer.data().result);
     // A late answer for a chapter the user has since left is dropped.
     if (store && store->state().selectedchapter == chapter)
         store->dispatch(chapterdetail::UpdateAllTopic{cards});

@@ -2,12 +2,11 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/library/lecture_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
 #include "pages/common/lecture/topic_or_lecture_widget.h"
-#include "utils/user_details.h"
+#include "store/services.h"
 
 #include <QVBoxLayout>
 
@@ -33,17 +32,13 @@ QCoro::Task<> showLecturesForTopic(QPointer<TopicLectureStore> store, QPointer<Q
     if (!store)
         co_return;
     store->dispatch(topiclecture::UpdateSelectedTopic{topic});
-    const QString authorization = context ? getUserToken(context.data()) : QString();
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getAllLectureByTopic(topic.id, QStringLiteral("regular")), store,
+                                         lcCatalogue, "The topic's lectures could not be loaded");
     QList<LectureCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllLectureByTopic(topic.id, QStringLiteral("regular"), authorization);
-        if (answer.response.statusCode == 200) {
-            for (const auto& lecture : answer.data.data)
-                cards.append(lectureCardOfTopic(lecture));
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The topic's lectures could not be loaded:" << e.what();
+    if (answer.answered()) {
+        for (const auto& lecture : answer.data().data)
+            cards.append(lectureCardOfTopic(lecture));
     }
     // A late answer for a topic the user has since left is dropped.
     if (store && store->state().selectedTopic == topic)

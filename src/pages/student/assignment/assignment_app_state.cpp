@@ -1,8 +1,8 @@
 #include "pages/student/assignment/assignment_app_state.h"
 
 #include "apiservices/models/assignment/assignment_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
+#include "store/services.h"
 #include "utils/formatting.h"
 
 
@@ -41,47 +41,40 @@ AssignmentWidgetAppState assignmentWidgetReducer(AssignmentWidgetAppState state,
 }
 } // namespace assignmentwidget
 
-QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKCardModel topic,
-                                     QString authorization) {
+QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKCardModel topic) {
     if (!store)
         co_return;
     store->dispatch(assignmenttopic::UpdateSelectedItem{topic});
-    QList<TopicAssignmentCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllAssignmentForTopic(topic.id, authorization);
-        if (answer.response.statusCode == 200) {
-            for (const AllAssignmentModelData& item : answer.data.data)
-                cards.push_back({item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcAssignment) << "Assignments of the topic not loaded:" << e.what();
+    RemoteDataSource& remote = services(store).remote();
+    const auto answer =
+        co_await attempt(remote.getAllAssignmentForTopic(topic.id), store, lcAssignment, "Assignments of the topic not loaded");
+    if (answer.outcome == CallOutcome::Failed || answer.outcome == CallOutcome::Abandoned)
         co_return;
+    QList<TopicAssignmentCardModel> cards;
+    if (answer.answered()) {
+        for (const AllAssignmentModelData& item : answer.data().data)
+            cards.push_back({item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
     }
-    if (store)
-        store->dispatch(assignmenttopic::UpdateAssignmentItem{cards});
+    store->dispatch(assignmenttopic::UpdateAssignmentItem{cards});
 }
 
-QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store, QString authorization) {
+QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store) {
     if (!store)
         co_return;
-    QCoro::Task<> loading = showAssignmentForTopic(store, store->state().selectedtopic, std::move(authorization));
+    QCoro::Task<> loading = showAssignmentForTopic(store, store->state().selectedtopic);
     co_await loading;
 }
 
-QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, QString authorization) {
+QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, const QObject* context) {
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getRecentAssignment(), store, lcAssignment, "Recent assignments not loaded");
+    if (!store)
+        co_return;
     QList<LatestAssignmentCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getRecentAssignment(authorization);
-        if (answer.response.statusCode == 200) {
-            for (const AllAssignmentModelData& item : answer.data.data)
-                cards.push_back({QString::number(item.id), capitalizeFirstLetter(item.topicName), item.topicId,
-                                 item.instructorName, item.description});
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcAssignment) << "Recent assignments not loaded:" << e.what();
+    if (answer.answered()) {
+        for (const AllAssignmentModelData& item : answer.data().data)
+            cards.push_back({QString::number(item.id), capitalizeFirstLetter(item.topicName), item.topicId,
+                             item.instructorName, item.description});
     }
-    if (store)
-        store->dispatch(assignmentwidget::UpdateAllRecentAssignment{cards});
+    store->dispatch(assignmentwidget::UpdateAllRecentAssignment{cards});
 }

@@ -118,8 +118,9 @@ using AssignmentTopicStore = StoreOf<AssignmentTopicScreenAppState>;
 using AssignmentWidgetStore = StoreOf<AssignmentWidgetAppState>;
 
 // Shows `topic` and loads its assignments; a refused request shows none, a failed one keeps the list.
-QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKCardModel topic, QString authorization);
+QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKCardModel topic);
 // Loads the assignments of the topic the view shows; also the reload after an edit or delete.
-QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store, QString authorization);
-// Loads the recent assignments; any refusal or failure shows none.
-QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, QString authorization);
+QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store);
+// Loads the recent assignments with the facade of the services above `context` (the panel's own store is not
+// in the window yet while the panel is built); any refusal or failure shows none.
+QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, const QObject* context);

@@ -176,7 +176,7 @@ void AssignmentTopicWidget::rebuild() {
 }
 
 void AssignmentTopicWidget::reload() {
-    initialFetchAssignment(m_store, getUserToken(m_appStore.state().userDataAppState.userData));
+    initialFetchAssignment(m_store);
 }
 
 AssignmentTopicScreen::AssignmentTopicScreen(AppStore& appStore, AssignmentTopicStore& store, QWidget* parent)
@@ -203,5 +203,5 @@ QWidget* AssignmentTopicScreen::getScreen(AppStore& appStore, const VESKCardMode
 }
 
 void AssignmentTopicScreen::firstShown() {
-    initialFetchAssignment(m_store, getUserToken(m_appStore.state().userDataAppState.userData));
+    initialFetchAssignment(m_store);
 }

@@ -5,7 +5,6 @@
 #include "base/routes.h"
 #include "components/heading/vesk_heading.h"
 #include "utils/party_text.h"
-#include "utils/user_details.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -115,7 +114,7 @@ AssignmentWidget::AssignmentWidget(AppStore& appStore, AssignmentWidgetStore& st
 
     store.select(this, [](const AssignmentWidgetAppState& state) { return state.allRecentAssignment; },
                  [this](const QList<LatestAssignmentCardModel>& all) { render(all); });
-    showRecentAssignment(&store, getUserToken(appStore.state().userDataAppState.userData));
+    showRecentAssignment(&store, &appStore);
 }
 
 QWidget* AssignmentWidget::getScreen(AppStore& appStore) {

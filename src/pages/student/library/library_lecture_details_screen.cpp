@@ -2,14 +2,13 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/lecture/lecture_detail_widget.h"
 #include "store/app_state.h"
-#include "utils/user_details.h"
+#include "store/services.h"
 
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,36 +31,28 @@ QCoro::Task<> getAllAssignment(QPointer<LectureDetailStore> store, QPointer<QWid
                                QString topicId) {
     if (!store)
         co_return;
-    const QString authorization = context ? getUserToken(context.data()) : QString();
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAssigmentByTopicId(topicId, authorization);
-        if (answer.response.statusCode != 200 || !store)
-            co_return;
-        QList<LectureAssignmentCardModel> cards;
-        for (const auto& assignment : answer.data.data)
-            cards.append({assignment.description, assignment.id, assignment.assignmentFiles});
-        store->dispatch(lecturedetail::UpdateAssignmentData{cards});
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The lecture's assignments could not be loaded:" << e.what();
-    }
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer =
+        co_await attempt(remote.getAssigmentByTopicId(topicId), store, lcCatalogue, "The lecture's assignments could not be loaded");
+    if (!answer.answered())
+        co_return;
+    QList<LectureAssignmentCardModel> cards;
+    for (const auto& assignment : answer.data().data)
+        cards.append({assignment.description, assignment.id, assignment.assignmentFiles});
+    store->dispatch(lecturedetail::UpdateAssignmentData{cards});
 }
 
 QCoro::Task<> showLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWidget> context,
                                 LectureCardModel lecture) {
     if (!store)
         co_return;
-    const QString authorization = context ? getUserToken(context.data()) : QString();
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLecturesDetailByRoomId(lecture.roomId, authorization);
-        if (answer.response.statusCode != 200 || !store)
-            co_return;
-        getAllAssignment(store, context, answer.data.data.liveClassRoom.liveClassRoomDetail.topicId);
-        store->dispatch(lecturedetail::UpdateLectureData{answer.data.data});
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The lecture detail could not be loaded:" << e.what();
-    }
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer =
+        co_await attempt(remote.getLecturesDetailByRoomId(lecture.roomId), store, lcCatalogue, "The lecture detail could not be loaded");
+    if (!answer.answered())
+        co_return;
+    getAllAssignment(store, context, answer.data().data.liveClassRoom.liveClassRoomDetail.topicId);
+    store->dispatch(lecturedetail::UpdateLectureData{answer.data().data});
 }
 
 QCoro::Task<> initialFetchLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWidget> context) {

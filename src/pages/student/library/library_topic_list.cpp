@@ -2,33 +2,31 @@
 
 #include "apiservices/models/library/lecture_models.h"
 #include "apiservices/models/soloclasses/solo_class_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/student/library/library_lecture_widget.h"
+#include "store/services.h"
 
 #include <QVBoxLayout>
 
 QCoro::Task<QList<LectureCardModel>> fetchLibraryTopicCards(LibraryTopicListKind kind, QString topicId,
-                                                            QString authorization) {
+                                                            const QObject* context) {
+    RemoteDataSource& remote = services(context).remote();
     QList<LectureCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        if (kind == LibraryTopicListKind::lectures) {
-            const auto answer = co_await remote.getAllLectureByTopic(topicId, QStringLiteral("both"), authorization);
-            if (answer.response.statusCode == 200) {
-                for (const auto& lecture : answer.data.data)
-                    cards.append(lectureCardOfTopic(lecture));
-            }
-        } else {
-            const auto answer = co_await remote.getAllSoloClassForTopic(topicId, authorization);
-            if (answer.response.statusCode == 200) {
-                for (const auto& soloClass : answer.data.data)
-                    cards.append(lectureCardOfSoloClass(soloClass));
-            }
+    if (kind == LibraryTopicListKind::lectures) {
+        const auto answer = co_await attempt(remote.getAllLectureByTopic(topicId, QStringLiteral("both")), nullptr,
+                                             lcCatalogue, "The library topic's list could not be loaded");
+        if (answer.answered()) {
+            for (const auto& lecture : answer.data().data)
+                cards.append(lectureCardOfTopic(lecture));
         }
-    } catch (const std::exception& e) {
-        qCDebug(lcCatalogue) << "The library topic's list could not be loaded:" << e.what();
+    } else {
+        const auto answer = co_await attempt(remote.getAllSoloClassForTopic(topicId), nullptr, lcCatalogue,
+                                             "The library topic's list could not be loaded");
+        if (answer.answered()) {
+            for (const auto& soloClass : answer.data().data)
+                cards.append(lectureCardOfSoloClass(soloClass));
+        }
     }
     co_return cards;
 }

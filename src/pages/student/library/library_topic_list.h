@@ -8,7 +8,6 @@
 #include "base/store.h"
 #include "data/hardcoded/card_models.h"
 #include "pages/common/lecture/catalogue_page.h"
-#include "utils/user_details.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -21,10 +20,10 @@ class LibraryLectureWidget;
 
 enum class LibraryTopicListKind { lectures, soloClasses };
 
-// The cards of the topic's lectures of every kind, or of its solo classes. Any status but 200, or a
-// failure, gives none.
+// The cards of the topic's lectures of every kind, or of its solo classes, asked with the facade of the
+// services above `context`. Any status but 200, or a failure, gives none.
 QCoro::Task<QList<LectureCardModel>> fetchLibraryTopicCards(LibraryTopicListKind kind, QString topicId,
-                                                            QString authorization);
+                                                            const QObject* context);
 
 // The title of a library lecture list.
 QString libraryLecturesTitle(const VESKCardModel& topic);
@@ -52,8 +51,7 @@ QCoro::Task<> showLibraryTopicList(QPointer<StoreOf<State>> store, QPointer<QWid
     if (!store)
         co_return;
     store->dispatch(SelectAction{topic});
-    const QString authorization = context ? getUserToken(context.data()) : QString();
-    QCoro::Task<QList<LectureCardModel>> fetching = fetchLibraryTopicCards(kind, topic.id, authorization);
+    QCoro::Task<QList<LectureCardModel>> fetching = fetchLibraryTopicCards(kind, topic.id, context);
     const QList<LectureCardModel> cards = co_await fetching;
     if (store && store->state().selectedtopic == topic)
         store->dispatch(ListAction{cards});

@@ -2,12 +2,11 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,29 +88,17 @@ QWidget* DeleteAssignemnt::getScreen(qint64 assignmentId, std::function<void()> 
 QCoro::Task<> deleteAssignment(qint64 assignmentId, QPointer<QWidget> context, std::function<void()> onDeleted) {
     if (!context)
         co_return;
-    const QString authorization = getUserToken(context.data());
-    QString message = QStringLiteral("Some issue, please try again");
-    ToastKind kind = ToastKind::error;
-    bool deleted = false;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.deleteAssignment(assignmentId, authorization);
-        if (answer.response.statusCode == 200) {
-            deleted = true;
-            message = QStringLiteral("Assignment Deleted Succesfully");
-            kind = ToastKind::success;
-        } else {
-            kind = ToastKind::warning;
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcAssignment) << "Assignment delete failed:" << e.what();
-    }
-    if (deleted && onDeleted)
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer =
+        co_await attempt(remote.deleteAssignment(assignmentId), nullptr, lcAssignment, "Assignment delete failed");
+    if (answer.answered() && onDeleted)
         onDeleted();
     if (!context)
         co_return;
     QPointer<QWidget> window = context->window();
     closeOverlay(context);
-    if (window)
-        showToast(window, message, kind);
+    if (answer.answered())
+        showToast(window, QStringLiteral("Assignment Deleted Succesfully"), ToastKind::success);
+    else
+        showCallFailure(answer.outcome, window, QStringLiteral("Some issue, please try again"));
 }

@@ -4,7 +4,6 @@
 #include "base/routes.h"
 #include "components/card/vesk_card.h"
 #include "pages/student/assignment/assignment_widget.h"
-#include "utils/user_details.h"
 
 #include <QPushButton>
 
@@ -15,9 +14,7 @@ MyUpload::MyUpload(AppStore& appStore, MyUploadWidgetStore& store, QWidget* pare
     AppStore* app = &appStore;
     QPointer<MyUploadWidgetStore> own = &store;
     connect(actionButton(), &QPushButton::clicked, this, [this, app, own] {
-        auto reload = [app, own] {
-            getLatestAssigmentapi(own, getUserToken(app->state().userDataAppState.userData));
-        };
+        auto reload = [app, own] { getLatestAssigmentapi(own, app); };
         route::AssignmentForm form;
         form.onCreated = reload;
         navigate(this, form, RouteMode::Dialog);
@@ -31,7 +28,7 @@ MyUpload::MyUpload(AppStore& appStore, MyUploadWidgetStore& store, QWidget* pare
                 cards.append(new LatestAssignmentCard(assignment));
             strip()->setCards(cards);
         });
-    getLatestAssigmentapi(&store, getUserToken(appStore.state().userDataAppState.userData));
+    getLatestAssigmentapi(&store, &appStore);
 }
 
 QWidget* MyUpload::getScreen(AppStore& appStore) {

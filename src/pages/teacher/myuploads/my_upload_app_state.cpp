@@ -1,7 +1,7 @@
 #include "pages/teacher/myuploads/my_upload_app_state.h"
 
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
+#include "store/services.h"
 #include "utils/formatting.h"
 
 
@@ -22,16 +22,14 @@ LatestAssignmentCardModel latestUploadCard(const LatestUploadedAssignmentModelDa
             assignment.topicId, assignment.instructorName, assignment.description};
 }
 
-QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, QString authorization) {
+QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, const QObject* context) {
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getLatestAssignment(), store, lcAssignment, "The latest assignments could not be loaded");
+    if (!store || !answer.answered())
+        co_return;
     QList<LatestAssignmentCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLatestAssignment(authorization);
-        for (const LatestUploadedAssignmentModelData& assignment : answer.data.data)
-            cards.append(latestUploadCard(assignment));
-    } catch (const std::exception& e) {
-        qCDebug(lcAssignment) << "The latest assignments could not be loaded:" << e.what();
-    }
-    if (store && !cards.isEmpty())
+    for (const LatestUploadedAssignmentModelData& assignment : answer.data().data)
+        cards.append(latestUploadCard(assignment));
+    if (!cards.isEmpty())
         store->dispatch(myupload::UpdatemyUploadData{cards});
 }

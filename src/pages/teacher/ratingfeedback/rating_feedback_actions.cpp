@@ -2,10 +2,9 @@
 
 #include "apiservices/models/mycourses/my_courses_models.h"
 #include "apiservices/models/ratingfeedback/rating_feedback_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
+#include "store/services.h"
 #include "utils/formatting.h"
-#include "utils/user_details.h"
 
 
 namespace {
@@ -22,36 +21,33 @@ LatestCompletedClassCardModel latestCompletedCard(const LatestCompletedClassesMo
 QCoro::Task<> getLatestCompletedClass(QPointer<RatingFeedbackWidgetStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;
-    const QString authorization = context ? getUserToken(context.data()) : QString();
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getLatestCompletedClasses(), store, lcFeedback,
+                                         "The latest completed classes could not be loaded");
+    if (!answer.answered())
+        co_return;
     QList<LatestCompletedClassCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLatestCompletedClasses(authorization);
-        for (const auto& entry : answer.data.data)
-            cards.append(latestCompletedCard(entry));
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "The latest completed classes could not be loaded:" << e.what();
-    }
-    if (store && !cards.isEmpty())
+    for (const auto& entry : answer.data().data)
+        cards.append(latestCompletedCard(entry));
+    if (!cards.isEmpty())
         store->dispatch(ratingfeedback::UpdatLatestCompletedClass{cards});
 }
 
 QCoro::Task<> showTopicsForSubject(QPointer<RatingFeedbackDetailStore> store) {
     if (!store)
         co_return;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTopicsForSubject({});
-        QList<VESKCardModel> topics;
-        if (answer.response.statusCode == 201 && answer.data.status) {
-            for (const auto& entry : answer.data.result)
-                topics.append(ratingTopicCard(entry.id, capitalizeFirstLetter(entry.name)));
-        }
-        if (store)
-            store->dispatch(ratingfeedbackdetail::UpdateAllTopic{topics});
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "The subject's topics could not be loaded:" << e.what();
+    RemoteDataSource& remote = services(store).remote();
+    AllTopicsForSubjectRequestModel request;
+    const auto answer =
+        co_await attempt(remote.getAllTopicsForSubject(std::move(request)), store, lcFeedback, "The subject's topics could not be loaded");
+    if (answer.outcome == CallOutcome::Failed || answer.outcome == CallOutcome::Abandoned)
+        co_return;
+    QList<VESKCardModel> topics;
+    if (answer.answered() && answer.data().status) {
+        for (const auto& entry : answer.data().result)
+            topics.append(ratingTopicCard(entry.id, capitalizeFirstLetter(entry.name)));
     }
+    store->dispatch(ratingfeedbackdetail::UpdateAllTopic{topics});
 }
 
 QCoro::Task<> initialFetchSubjectTopic(QPointer<RatingFeedbackDetailStore> store) {
@@ -63,23 +59,19 @@ QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store
     if (!store)
         co_return;
     store->dispatch(ratingfeedbackdetail::UpdateSelectedItem{card});
-    const QString authorization = context ? getUserToken(context.data()) : QString();
-    QList<RatingFeedbackCardModal> ratings;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getTopicFeedbackRatingDetail(card.id, authorization);
-        if (answer.response.statusCode == 200) {
-            for (const auto& entry : answer.data.topicDetails)
-                ratings.append({entry.raterName, entry.feedback, entry.rating});
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "The topic's ratings could not be loaded:" << e.what();
-    }
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer =
+        co_await attempt(remote.getTopicFeedbackRatingDetail(card.id), store, lcFeedback, "The topic's ratings could not be loaded");
     // A late answer for a topic the user has since left is dropped.
-    if (store && store->state().selectedItem == card)
-        store->dispatch(ratingfeedbackdetail::UpdateRatingFeedbackCard{ratings});
+    if (answer.outcome == CallOutcome::Abandoned || store->state().selectedItem != card)
+        co_return;
+    QList<RatingFeedbackCardModal> ratings;
+    if (answer.answered()) {
+        for (const auto& entry : answer.data().topicDetails)
+            ratings.append({entry.raterName, entry.feedback, entry.rating});
+    }
+    store->dispatch(ratingfeedbackdetail::UpdateRatingFeedbackCard{ratings});
 }
-
 QCoro::Task<> initialRatingDetail(QPointer<RatingFeedbackDetailStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;

@@ -3,7 +3,6 @@
 #include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/layout_form.h"
 #include "base/logging.h"
 #include "base/overlay.h"
@@ -15,6 +14,7 @@
 #include "components/navbar/nav_icon.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/teacher/scheduleliveclass/schedule_pickers.h"
+#include "store/services.h"
 #include "utils/file_names.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
@@ -380,16 +380,9 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleLiveclassStore> store, QPoint
     request.classType = store->state().selectedCourseType;
     request.subjectName = store->state().selectedSubject;
     request.isSoloClass = false;
-    const QString authorization = getUserToken(context.data());
-    QString lectureNo = QStringLiteral("0");
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLectureNumber(request, authorization);
-        if (answer.response.statusCode == 200)
-            lectureNo = QString::number(answer.data.data + 1);
-    } catch (const std::exception& e) {
-        qCDebug(lcSchedule) << "The lecture number could not be loaded:" << e.what();
-    }
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSchedule, "The lecture number could not be loaded");
+    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
     if (!store)
         co_return;
     const ScheduleLiveclassAppState& now = store->state();
@@ -405,24 +398,21 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
     store->dispatch(UpdateSelectedTopic{QString()});
     store->dispatch(UpdateLiveClassSelectedChapter{chapter});
     QList<ChapterTopicModel> topics;
-    try {
-        std::optional<QString> chapterId;
-        for (const ChapterTopicModel& entry : hardcoded::chapter()) {
-            if (entry.name == chapter)
-                chapterId = entry.id;
+    std::optional<QString> chapterId;
+    for (const ChapterTopicModel& entry : hardcoded::chapter()) {
+        if (entry.name == chapter)
+            chapterId = entry.id;
+    }
+    if (chapterId) {
+        AllTopicsForChapterRequestModel request;
+        request.chapterId = *chapterId;
+        RemoteDataSource& remote = services(store).remote();
+        const auto answer = co_await attempt(remote.getAllTopicsByChapter(std::move(request)), store, lcSchedule,
+                                             "The chapter's topics could not be loaded");
+        if (answer.answered() && answer.data().status) {
+            for (const AccountCatalogueEntry& item : answer.data().result)
+                topics.push_back({item.id, item.name});
         }
-        if (chapterId) {
-            AllTopicsForChapterRequestModel request;
-            request.chapterId = *chapterId;
-            RemoteDataSourceImpl remote;
-            const auto answer = co_await remote.getAllTopicsByChapter(request);
-            if (answer.response.statusCode == 201 && answer.data.status) {
-                for (const AccountCatalogueEntry& item : answer.data.result)
-                    topics.push_back({item.id, item.name});
-            }
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcSchedule) << "The chapter's topics could not be loaded:" << e.what();
     }
     if (store && store->state().selectedChapter == chapter)
         store->dispatch(UpdateAllTopics{topics});

@@ -60,8 +60,7 @@ SoloclassroomTopicsWidgets::SoloclassroomTopicsWidgets(AppStore& appStore, Soloc
             QList<QWidget*> cards;
             for (const VESKCardModel& topic : topics) {
                 cards.append(new VESKCard(topic, [app, own](QWidget*, const VESKCardModel& pressed) {
-                    fetchTopicsDetailForSoloClassRoom(own, pressed,
-                                                      getUserToken(app->state().userDataAppState.userData));
+                    fetchTopicsDetailForSoloClassRoom(own, pressed, app);
                 }));
             }
             m_strip->setCards(cards);
@@ -218,7 +217,7 @@ SoloclassTopicDetailScreen::SoloclassTopicDetailScreen(AppStore& appStore, Soloc
     column->addWidget(m_description);
     column->addStretch(1);
     setContent(content);
-    initialFetchTopics(&store, getUserToken(appStore.state().userDataAppState.userData));
+    initialFetchTopics(&store, &appStore);
 }
 
 QWidget* SoloclassTopicDetailScreen::getScreen(AppStore& appStore, const VESKCardModel& topic) {

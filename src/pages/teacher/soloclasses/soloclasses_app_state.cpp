@@ -1,9 +1,9 @@
 #include "pages/teacher/soloclasses/soloclasses_app_state.h"
 
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
+#include "store/services.h"
 #include "utils/formatting.h"
 
 #include <QVariant>
@@ -48,74 +48,63 @@ LatestSoloClassCardModel latestSoloClassCard(const AllSoloClassesModelData& solo
             soloClass.mentorName, soloClass.description};
 }
 
-QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, QString authorization) {
+QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, const QObject* context) {
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer =
+        co_await attempt(remote.getLatestSoloClasses(), store, lcSoloClass, "The latest solo classes could not be loaded");
+    if (!store || !answer.answered())
+        co_return;
     QList<LatestSoloClassCardModel> cards;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLatestSoloClasses(authorization);
-        for (const AllSoloClassesModelData& soloClass : answer.data.data)
-            cards.append(latestSoloClassCard(soloClass));
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "The latest solo classes could not be loaded:" << e.what();
-    }
-    if (store && !cards.isEmpty())
+    for (const AllSoloClassesModelData& soloClass : answer.data().data)
+        cards.append(latestSoloClassCard(soloClass));
+    if (!cards.isEmpty())
         store->dispatch(soloclasses::UpdatLatestSoloClass{cards});
 }
 
-QCoro::Task<> initialFetchTopics(QPointer<SoloclassTopicDetailStore> store, QString authorization) {
-    QCoro::Task<> loading = showAllTopics(std::move(store), std::move(authorization));
+QCoro::Task<> initialFetchTopics(QPointer<SoloclassTopicDetailStore> store, QPointer<QObject> context) {
+    QCoro::Task<> loading = showAllTopics(std::move(store), std::move(context));
     co_await loading;
 }
 
-QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QString authorization) {
+QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QPointer<QObject> context) {
     if (!store)
         co_return;
-    QList<VESKCardModel> topics;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTopics({});
-        if (answer.response.statusCode != 201 || !answer.data.status)
-            co_return;
-        topics = topicCards(answer.data.result);
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "The solo class topics could not be loaded:" << e.what();
+    RemoteDataSource& remote = services(context).remote();
+    PhysicsCourseTopicsRequestModel request;
+    const auto answer =
+        co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass, "The solo class topics could not be loaded");
+    if (!answer.answered() || !answer.data().status)
         co_return;
-    }
-    if (!store)
-        co_return;
+    const QList<VESKCardModel> topics = topicCards(answer.data().result);
     const VESKCardModel selected = store->state().selectedTopic;
     if (!selected.id.isEmpty())
-        showSoloclassTopicwiseDetails(store, selected, authorization);
+        showSoloclassTopicwiseDetails(store, selected, context);
     else if (!topics.isEmpty())
-        showSoloclassTopicwiseDetails(store, topics.front(), authorization);
+        showSoloclassTopicwiseDetails(store, topics.front(), context);
     if (store)
         store->dispatch(soloclasstopicdetail::UpdateAllTopic{topics});
 }
 
 QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> store, VESKCardModel topic,
-                                            QString authorization) {
+                                            QPointer<QObject> context) {
     if (!store)
         co_return;
     const qint64 ticket = store->property(latestDetailsKey).toLongLong() + 1;
     store->setProperty(latestDetailsKey, ticket);
     store->dispatch(soloclasstopicdetail::UpdateSelectedTopic{topic});
-    SoloclassTopicwiseDetailsResponseModel details;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getSoloClassTopicWiseDetails(topic.id, authorization);
-        if (answer.response.statusCode == 200)
-            details = answer.data;
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "The solo class topic's details could not be loaded:" << e.what();
-    }
-    if (!store || store->property(latestDetailsKey).toLongLong() != ticket)
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getSoloClassTopicWiseDetails(topic.id), store, lcSoloClass,
+                                         "The solo class topic's details could not be loaded");
+    if (answer.outcome == CallOutcome::Abandoned || store->property(latestDetailsKey).toLongLong() != ticket)
         co_return;
+    SoloclassTopicwiseDetailsResponseModel details;
+    if (answer.answered())
+        details = answer.data();
     store->dispatch(soloclasstopicdetail::UpdateAllTopicDetails{details});
 }
 
 QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store,
-                                                VESKCardModel topic, QString authorization) {
-    QCoro::Task<> loading =
-        showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(authorization));
+                                                VESKCardModel topic, QPointer<QObject> context) {
+    QCoro::Task<> loading = showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(context));
     co_await loading;
 }

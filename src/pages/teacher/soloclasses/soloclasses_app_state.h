@@ -62,17 +62,20 @@ using SoloclassTopicDetailStore = StoreOf<SoloclassTopicDetailAppState>;
 // The dashboard card of a solo class: "General" for a class without a topic, the topic capitalised otherwise.
 LatestSoloClassCardModel latestSoloClassCard(const AllSoloClassesModelData& soloClass);
 
+// The requests below go through the facade of the services above `context`, since a screen's own store is not
+// in the window yet while the screen is built.
+
 // Loads the latest solo classes; an empty answer or a failure keeps what the panel shows.
-QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, QString authorization);
+QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, const QObject* context);
 
 // Loads the topics, then the details of the page's topic (the first topic when the page has none).
-QCoro::Task<> initialFetchTopics(QPointer<SoloclassTopicDetailStore> store, QString authorization);
-QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QString authorization);
+QCoro::Task<> initialFetchTopics(QPointer<SoloclassTopicDetailStore> store, QPointer<QObject> context);
+QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QPointer<QObject> context);
 
 // Shows `topic` and loads its recordings and files; a refusal or failure shows none. Only the latest
 // selection's answer is kept: an earlier one answered late would show another topic's recordings.
 QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> store, VESKCardModel topic,
-                                            QString authorization);
+                                            QPointer<QObject> context);
 // What "View Details" on a topic card of the page does.
 QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store,
-                                                VESKCardModel topic, QString authorization);
+                                                VESKCardModel topic, QPointer<QObject> context);

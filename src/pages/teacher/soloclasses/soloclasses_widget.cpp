@@ -3,7 +3,6 @@
 #include "base/base_screen.h"
 #include "base/routes.h"
 #include "components/card/vesk_card.h"
-#include "utils/user_details.h"
 
 #include <QPushButton>
 
@@ -22,7 +21,7 @@ Soloclasses::Soloclasses(AppStore& appStore, SoloClassesWidgetStore& store, QWid
                 cards.append(new LatestSoloClassCard(soloClass));
             strip()->setCards(cards);
         });
-    getSoloClass(&store, getUserToken(appStore.state().userDataAppState.userData));
+    getSoloClass(&store, &appStore);
 }
 
 QWidget* Soloclasses::getScreen(AppStore& appStore) {

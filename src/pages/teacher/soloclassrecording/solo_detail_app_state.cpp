@@ -1,10 +1,9 @@
 #include "pages/teacher/soloclassrecording/solo_detail_app_state.h"
 
-#include "apiservices/remote_data_source.h"
 #include "base/action.h"
 #include "base/logging.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 
 namespace solodetail {
@@ -22,22 +21,15 @@ SoloDetailAppState soloDetailReducer(SoloDetailAppState state, const SoloDetailA
 QCoro::Task<> getSoloClassData(QPointer<SoloDetailStore> store, QPointer<QWidget> context, QString id) {
     if (!store || !context)
         co_return;
-    const QString someIssue = QStringLiteral("Some issue, please try again");
-    try {
-        const QString token = getUserToken(context.data());
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getSoloClassDetail(id, token);
-        if (!store || !context)
-            co_return;
-        if (answer.response.statusCode != 200) {
-            showToast(context, someIssue, ToastKind::warning);
-            co_return;
-        }
-        store->dispatch(solodetail::UpdateSololectureData{answer.data.data});
-    } catch (const std::exception& e) {
-        qCDebug(lcRecording) << "Solo class detail failed:" << e.what();
-        showToast(context, someIssue, ToastKind::error);
+    RemoteDataSource& remote = services(context).remote();
+    const auto answer = co_await attempt(remote.getSoloClassDetail(id), context, lcRecording, "Solo class detail failed");
+    if (!store || answer.outcome == CallOutcome::Abandoned)
+        co_return;
+    if (!answer.answered()) {
+        showCallFailure(answer.outcome, context, QStringLiteral("Some issue, please try again"));
+        co_return;
     }
+    store->dispatch(solodetail::UpdateSololectureData{answer.data().data});
 }
 
 QCoro::Task<> initialFetchSoloDetail(QPointer<SoloDetailStore> store, QPointer<QWidget> context) {

@@ -3,7 +3,6 @@
 #include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/layout_form.h"
 #include "base/logging.h"
 #include "base/routes.h"
@@ -13,6 +12,7 @@
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
+#include "store/services.h"
 #include "utils/filebox/pick_pdf_files.h"
 #include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
@@ -218,37 +218,30 @@ void ScheduleSoloClass::render(const ScheduleSoloclassAppState& state) {
 QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleSoloclassStore> store) {
     if (!store)
         co_return;
-    QString lectureNo = QStringLiteral("0");
-    try {
-        const QString token = getUserToken(store.data());
-        const GetLectureNoRequestModel request{.classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getLectureNumber(request, token);
-        if (answer.response.statusCode == 200)
-            lectureNo = QString::number(answer.data.data + 1);
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "Solo lecture number failed:" << e.what();
-    }
-    if (store)
-        store->dispatch(UpdateSoloClassLectureNo{lectureNo});
+    RemoteDataSource& remote = services(store).remote();
+    const GetLectureNoRequestModel request{.classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
+    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSoloClass, "Solo lecture number failed");
+    if (answer.outcome == CallOutcome::Abandoned)
+        co_return;
+    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
+    store->dispatch(UpdateSoloClassLectureNo{lectureNo});
 }
 
 QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
     if (!store)
         co_return;
+    RemoteDataSource& remote = services(store).remote();
+    PhysicsCourseTopicsRequestModel request;
+    const auto answer =
+        co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass, "Solo class topics failed");
+    if (answer.outcome == CallOutcome::Abandoned)
+        co_return;
     QList<ChapterTopicModel> topics;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllTopics({});
-        if (answer.response.statusCode == 201) {
-            for (const AccountCatalogueEntry& item : answer.data.result)
-                topics.push_back({item.id, item.name});
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "Solo class topics failed:" << e.what();
+    if (answer.answered()) {
+        for (const AccountCatalogueEntry& item : answer.data().result)
+            topics.push_back({item.id, item.name});
     }
-    if (store)
-        store->dispatch(UpdateAllTopics{topics});
+    store->dispatch(UpdateAllTopics{topics});
 }
 
 void pickFilesforSoloclass(ScheduleSoloclassStore& store, QWidget* context) {

@@ -2,10 +2,9 @@
 
 #include "apiservices/models/soloclasses/solo_class_models.h"
 #include "apiservices/models/tpstream/video_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 
 namespace {
@@ -17,28 +16,26 @@ const QString someIssue = QStringLiteral("Some issue, please try again");
 QCoro::Task<> getPreviewSoloClassData(QPointer<AppStore> store, QPointer<QWidget> context, QString soloClassRoomId) {
     if (!store || !context)
         co_return;
-    QString tpStreamId;
-    try {
-        const QString token = getUserToken(store->state().userDataAppState.userData);
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getSoloClassDetail(soloClassRoomId, token);
-        if (!store || !context)
-            co_return;
-        if (answer.response.statusCode != 200) {
-            showToast(context, someIssue, ToastKind::warning);
-            co_return;
-        }
-        store->dispatch(soloclassdetail::UpdateSoloClassDetailData{answer.data.data});
-        const auto& recordings = answer.data.data.soloClassRoomRecordings;
-        if (recordings.isEmpty())
-            co_return;
-        tpStreamId = recordings.front().tpStreamId;
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "Solo class room details failed:" << e.what();
-        if (context)
-            showToast(context, someIssue, ToastKind::error);
+    RemoteDataSource& remote = services(store).remote();
+    const auto answer =
+        co_await attempt(remote.getSoloClassDetail(soloClassRoomId), context, lcSoloClass, "Solo class room details failed");
+    if (answer.outcome == CallOutcome::Abandoned)
+        co_return;
+    if (answer.outcome == CallOutcome::Failed) {
+        showToast(context, someIssue, ToastKind::error);
         co_return;
     }
+    if (!store)
+        co_return;
+    if (answer.outcome == CallOutcome::OtherSuccess) {
+        showToast(context, someIssue, ToastKind::warning);
+        co_return;
+    }
+    store->dispatch(soloclassdetail::UpdateSoloClassDetailData{answer.data().data});
+    const auto& recordings = answer.data().data.soloClassRoomRecordings;
+    if (recordings.isEmpty())
+        co_return;
+    const QString tpStreamId = recordings.front().tpStreamId;
     co_await getSoloVideoUrlApi(store, context, tpStreamId);
 }
 
@@ -49,17 +46,18 @@ QCoro::Task<> getSoloVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> con
         qCDebug(lcSoloClass) << "tpstream url null";
         co_return;
     }
-    try {
-        const VideoRequestModel request = VideoRequestModel::forViewer(store->state().userDataAppState.userData);
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getVideoPlayUrl(tpStreamId, request);
-        if (!store || !context)
-            co_return;
-        store->dispatch(soloclassdetail::UpdateSoloVideoResponse{answer.data});
-        store->dispatch(soloclassdetail::UpdateSoloAccestId{tpStreamId});
-    } catch (const std::exception& e) {
-        qCDebug(lcSoloClass) << "Solo class preview grant failed:" << e.what();
-        if (context)
-            showToast(context, someIssue, ToastKind::error);
+    RemoteDataSource& remote = services(store).remote();
+    const VideoRequestModel request = VideoRequestModel::forViewer(store->state().userDataAppState.userData);
+    const auto answer = co_await attempt(remote.getVideoPlayUrl(tpStreamId, request), context, lcSoloClass,
+                                         "Solo class preview grant failed");
+    if (answer.outcome == CallOutcome::Abandoned)
+        co_return;
+    if (!answer.answered()) {
+        showToast(context, someIssue, ToastKind::error);
+        co_return;
     }
+    if (!store)
+        co_return;
+    store->dispatch(soloclassdetail::UpdateSoloVideoResponse{answer.data()});
+    store->dispatch(soloclassdetail::UpdateSoloAccestId{tpStreamId});
 }

@@ -2,13 +2,12 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
+#include "store/services.h"
 #include "utils/party_text.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -112,29 +111,21 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
     request.limit = DataTableExampleApp::rowsPerPage;
     request.page = page;
     request.search = QString();
-    const QString authorization = getUserToken(context);
+    RemoteDataSource& remote = services(context).remote();
     // Only the latest fetch is stored: an earlier one answered late would show a page the table has left.
     const qint64 ticket = store->property(latestFetchKey).toLongLong() + 1;
     store->setProperty(latestFetchKey, ticket);
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.getAllStudentFeedback(request, authorization);
-        if (!store || store->property(latestFetchKey).toLongLong() != ticket)
-            co_return;
-        if (answer.response.statusCode != 200) {
-            qCDebug(lcFeedback) << "Suggestions answered with status" << answer.response.statusCode;
-            if (context)
-                pagerBackToShownPage(context, *store);
-            co_return;
-        }
-        store->dispatch(suggestion::UpdateFeedbackData{answer.data.totalPages});
-        store->dispatch(suggestion::UpdatePage{answer.data.page + 1});
-        store->dispatch(suggestion::UpdateData{answer.data.data});
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "Suggestions failed:" << e.what();
-        if (context && store && store->property(latestFetchKey).toLongLong() == ticket)
+    const auto answer = co_await attempt(remote.getAllStudentFeedback(request), store, lcFeedback, "Suggestions failed");
+    if (answer.outcome == CallOutcome::Abandoned || store->property(latestFetchKey).toLongLong() != ticket)
+        co_return;
+    if (!answer.answered()) {
+        if (context)
             pagerBackToShownPage(context, *store);
+        co_return;
     }
+    store->dispatch(suggestion::UpdateFeedbackData{answer.data().totalPages});
+    store->dispatch(suggestion::UpdatePage{answer.data().page + 1});
+    store->dispatch(suggestion::UpdateData{answer.data().data});
 }
 
 QCoro::Task<> deleteAssignment(QPointer<QWidget> context, qint64 id) {
@@ -143,26 +134,16 @@ QCoro::Task<> deleteAssignment(QPointer<QWidget> context, qint64 id) {
     QPointer<SuggestionStore> store = findStore<SuggestionAppState>(context);
     if (!store)
         co_return;
-    const QString authorization = getUserToken(context);
+    RemoteDataSource& remote = services(context).remote();
     QPointer<QWidget> window = context->window();
-    int status = 0;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.deleteStudentFeedback(id, authorization);
-        status = answer.response.statusCode;
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "Deleting a suggestion failed:" << e.what();
-    }
-    if (!store || !context || !window)
+    const auto answer = co_await attempt(remote.deleteStudentFeedback(id), store, lcFeedback, "Deleting a suggestion failed");
+    if (answer.outcome == CallOutcome::Abandoned || !context || !window)
         co_return;
-    if (status == 200) {
+    if (answer.answered()) {
         // The store's page is the one after the page shown.
         getAllFeedback(context, qMax<qint64>(1, store->state().page - 1));
         showToast(window, QStringLiteral("Feedback Deleted Succesfully"), ToastKind::success);
     } else {
-        if (status != 0)
-            qCDebug(lcFeedback) << "Deleting a suggestion answered with status" << status;
-        showToast(window, QStringLiteral("Some issue, please try again"),
-                  status == 0 ? ToastKind::error : ToastKind::warning);
+        showCallFailure(answer.outcome, window, QStringLiteral("Some issue, please try again"));
     }
 }

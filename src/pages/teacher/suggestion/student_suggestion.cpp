@@ -2,11 +2,11 @@
 
 #include "base/base_screen.h"
 #include "apiservices/models/feedback/student_feedback_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/navbar/nav_icon.h"
+#include "store/services.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
@@ -117,34 +117,25 @@ QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {
     request.feedback = feedback;
     request.studentEmail = profile.email;
     request.studentName = profile.name;
-    const QString authorization = QStringLiteral("Token ") + profile.token;
+    RemoteDataSource& remote = services(context).remote();
 
     auto* popup = qobject_cast<StudentSuggestion*>(context.data());
     QPointer<QPushButton> submit = popup ? popup->submitButton() : nullptr;
     // One request at a time: a second press while the first is on its way would send it twice.
     if (submit)
         submit->setEnabled(false);
-    int status = 0;
-    try {
-        RemoteDataSourceImpl remote;
-        const auto answer = co_await remote.createStudentFeedback(request, authorization);
-        status = answer.response.statusCode;
-    } catch (const std::exception& e) {
-        qCDebug(lcFeedback) << "Sending a suggestion failed:" << e.what();
-    }
+    const auto answer =
+        co_await attempt(remote.createStudentFeedback(request), nullptr, lcFeedback, "Sending a suggestion failed");
     if (submit)
         submit->setEnabled(true);
     // A popup closed while the request was on its way takes its answer with it.
     if (!context || !window)
         co_return;
-    if (status == 200) {
+    if (answer.answered()) {
         closeOverlay(context);
         showToast(window, QStringLiteral("Suggestion submitted Succesfully"), ToastKind::success);
         co_return;
     }
     // The dialog stays open with the text, so a failed send loses nothing the student wrote.
-    if (status != 0)
-        qCDebug(lcFeedback) << "Sending a suggestion answered with status" << status;
-    showToast(window, QStringLiteral("Some issue, please try again"),
-              status == 0 ? ToastKind::error : ToastKind::warning);
+    showCallFailure(answer.outcome, window, QStringLiteral("Some issue, please try again"));
 }

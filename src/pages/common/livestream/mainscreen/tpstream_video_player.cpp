@@ -1,44 +1,43 @@
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 
 #include "apiservices/models/tpstream/video_models.h"
-#include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/preview/preview_video.h"
+#include "store/services.h"
 #include "utils/toast.h"
-#include "utils/user_details.h"
 
 #include <QStackedLayout>
 
 QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context) {
     if (!store)
         co_return;
-    try {
-        const LoginResponseModelResult profile = store->state().userDataAppState.userData;
-        const auto& streams = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
-        if (streams.isEmpty()) {
-            qCDebug(lcLiveClass) << "tpreviewData null";
-            co_return;
-        }
-        const QString assetId = streams.front().tpStreamId;
-        if (assetId.isEmpty()) {
-            qCDebug(lcLiveClass) << "tpstream url null";
-            co_return;
-        }
-        RemoteDataSourceImpl remote;
-        const VideoRequestModel request = VideoRequestModel::forViewer(profile);
-        const auto answer = co_await remote.getVideoPlayUrl(assetId, request);
-        // A grant for a closed video area would be shown by the next class's area.
-        if (!store || !context) {
-            qCDebug(lcLiveClass) << "A playback grant arrived after its video area closed; dropped";
-            co_return;
-        }
-        store->dispatch(tpstream::UpdateVideoResponse{answer.data});
-        store->dispatch(tpstream::UpdateAccestId{assetId});
-    } catch (const std::exception& e) {
-        qCDebug(lcLiveClass) << "Playback grant failed:" << e.what();
-        showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
+    const LoginResponseModelResult profile = store->state().userDataAppState.userData;
+    const auto& streams = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
+    if (streams.isEmpty()) {
+        qCDebug(lcLiveClass) << "tpreviewData null";
+        co_return;
     }
+    const QString assetId = streams.front().tpStreamId;
+    if (assetId.isEmpty()) {
+        qCDebug(lcLiveClass) << "tpstream url null";
+        co_return;
+    }
+    RemoteDataSource& remote = services(store).remote();
+    const VideoRequestModel request = VideoRequestModel::forViewer(profile);
+    const auto answer =
+        co_await attempt(remote.getVideoPlayUrl(assetId, request), nullptr, lcLiveClass, "Playback grant failed");
+    if (!answer.answered()) {
+        showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
+        co_return;
+    }
+    // A grant for a closed video area would be shown by the next class's area.
+    if (!store || !context) {
+        qCDebug(lcLiveClass) << "A playback grant arrived after its video area closed; dropped";
+        co_return;
+    }
+    store->dispatch(tpstream::UpdateVideoResponse{answer.data()});
+    store->dispatch(tpstream::UpdateAccestId{assetId});
 }
 
 TPStreamVideoPlayer::TPStreamVideoPlayer(AppStore& store, QWidget* parent) : QFrame(parent) {
