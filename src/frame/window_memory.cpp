@@ -12,6 +12,9 @@ namespace {
 
 constexpr auto geometryKey = "window/geometry";
 constexpr auto maximizedKey = "window/maximized";
+// The window manager's frame around the window (left, top, right, bottom), so the frame is what is kept on
+// the screen: clamping the window alone can push its title bar off the top.
+constexpr auto frameKey = "window/frame";
 
 qint64 overlap(const QRect& a, const QRect& b) {
     const QRect both = a.intersected(b);
@@ -57,7 +60,11 @@ bool WindowMemory::restore() {
     const QRect kept = settings.value(QLatin1String(geometryKey)).toRect();
     if (!kept.isValid())
         return false;
-    m_window.setGeometry(placeOnScreens(kept, availableScreens()));
+    const QVariantList edges = settings.value(QLatin1String(frameKey)).toList();
+    QMargins frame;
+    if (edges.size() == 4)
+        frame = QMargins(edges[0].toInt(), edges[1].toInt(), edges[2].toInt(), edges[3].toInt());
+    m_window.setGeometry(placeOnScreens(kept.marginsAdded(frame), availableScreens()).marginsRemoved(frame));
     m_restoredMaximized = settings.value(QLatin1String(maximizedKey)).toBool();
     return true;
 }
@@ -81,4 +88,9 @@ void WindowMemory::save() {
     // A maximised window keeps the place it goes back to.
     settings.setValue(QLatin1String(geometryKey), maximized ? m_window.normalGeometry() : m_window.geometry());
     settings.setValue(QLatin1String(maximizedKey), maximized);
+    const QRect outer = m_window.frameGeometry();
+    const QRect inner = m_window.geometry();
+    settings.setValue(QLatin1String(frameKey),
+                      QVariantList{inner.left() - outer.left(), inner.top() - outer.top(),
+                                   outer.right() - inner.right(), outer.bottom() - inner.bottom()});
 }

@@ -20,9 +20,11 @@
 #include "utils/local_storage.h"
 #include "utils/toast.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -300,6 +302,20 @@ TEST(WindowMemory, SavesAMomentAfterTheLastChangeAndTheNextWindowOpensThere) {
     EXPECT_EQ(next.size(), QSize(320, 210));
     EXPECT_FALSE(memory->wasMaximized());
     QSettings().remove(QStringLiteral("window"));
+}
+
+// The window manager's frame is what stays on the screen: a window kept right under the screen's top edge
+// opens with its title bar in sight, not above the screen.
+TEST(WindowMemory, TheTitleBarStaysOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), QRect(screen.left() + 40, screen.top() + 5, 300, 200));
+    settings.setValue(QStringLiteral("window/frame"), QVariantList{2, 24, 2, 2});
+    QWidget window;
+    auto* memory = new WindowMemory(window);
+    ASSERT_TRUE(memory->restore());
+    EXPECT_EQ(window.geometry(), QRect(screen.left() + 40, screen.top() + 24, 300, 200));
+    settings.remove(QStringLiteral("window"));
 }
 
 } // namespace
