@@ -3,6 +3,7 @@
 // server.
 
 #include "pages/common/calender/calendar_actions.h"
+#include "pages/common/courses/my_courses_actions.h"
 #include "pages/common/upcomingclasses/upcoming_actions.h"
 #include "pages/student/assignment/assignment_app_state.h"
 #include "pages/teacher/myuploads/my_upload_app_state.h"
@@ -150,6 +151,41 @@ TEST_F(AsyncActionsTest, RecentAssignmentsShowOnlyWhatTheEndpointAnsweredAsItsOw
         cann(&RemoteDataSource::getRecentAssignment, AllAssignmentResponseModel{{item}}, row.failure);
         runTask(showRecentAssignment(&panel, store));
         EXPECT_EQ(panel.state().allRecentAssignment.size(), row.cards);
+    }
+}
+
+// The physics course lists its chapters: another success status empties the lists, a failed call keeps them
+// and names the course they belong to again.
+TEST_F(AsyncActionsTest, ACourseListsItsChaptersOrSaysWhatItStillShows) {
+    const VESKCardModel physics{QStringLiteral("4"), QStringLiteral("Physics"), {}, {}};
+    const VESKCardModel previous{QStringLiteral("3"), QStringLiteral("Inpho / olympiads"), {}, {}};
+    PhysicsCourseTopicsResponseModel chapters;
+    chapters.status = true;
+    chapters.result = {{QStringLiteral("2"), QStringLiteral("MECHANICS")}, {QStringLiteral("10"), QStringLiteral("optics")}};
+    struct Row {
+        const char* name;
+        Failure failure;
+        qsizetype topics;
+        VESKCardModel selected;
+    };
+    const Row rows[] = {
+        {"answered", answered, 2, physics},
+        {"a failed call keeps the lists and their course", ApiError::Kind::NoAnswer, 2, previous},
+        {"another success status empties them", ApiError::Kind::OtherSuccess, 0, physics},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MyCoursesStore courses(mycourses::myCoursesReducer, {}, &root);
+        if (row.failure) {
+            cann(&RemoteDataSource::getAllTopicsForMyCourse, chapters, answered);
+            courses.dispatch(mycourses::UpdateSelectedItem{previous});
+            runTask(showTopicsForCourse(&courses, store, physics));
+            courses.dispatch(mycourses::UpdateSelectedItem{previous});
+        }
+        cann(&RemoteDataSource::getAllTopicsForMyCourse, chapters, row.failure);
+        runTask(showTopicsForCourse(&courses, store, physics));
+        EXPECT_EQ(courses.state().allTopicsForSelectedCourse.size(), row.topics);
+        EXPECT_EQ(courses.state().selectedItem, row.selected);
     }
 }
 
