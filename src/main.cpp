@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     if (!instance.claim())
         return 0;
     return runFrame(app, [&instance](MyApp& frame) {
-        QObject::connect(&instance, &SingleInstance::activationRequested, &frame, [&frame] { bringForward(frame); });
+        QObject::connect(&instance, &SingleInstance::activationRequested, &frame,
+                         [&frame] { bringForward(frame); });
     });
 }

@@ -30,11 +30,12 @@ struct Attempt {
 };
 
 // Runs `call` and says how it ended. A failure is written to `category` as "<what>: <reason>" (the reason
-// never holds a token); another success status is an answer, not a failure, and is not logged. When `guardedBy` was given and is gone by the time the call ends, the outcome is
-// Abandoned whatever the answer was.
+// never holds a token); another success status is an answer, not a failure, and is not logged. When
+// `guardedBy` was given and is gone by the time the call ends, the outcome is Abandoned whatever the answer
+// was.
 template <class T>
-QCoro::Task<Attempt<T>> attempt(ApiCall<T> call, const QObject* guardedBy, const QLoggingCategory& (*category)(),
-                                const char* what) {
+QCoro::Task<Attempt<T>> attempt(ApiCall<T> call, const QObject* guardedBy,
+                                const QLoggingCategory& (*category)(), const char* what) {
     const QPointer<const QObject> guard = guardedBy;
     const bool guarded = guard;
     Attempt<T> ended;
@@ -45,7 +46,8 @@ QCoro::Task<Attempt<T>> attempt(ApiCall<T> call, const QObject* guardedBy, const
     } catch (const ApiError& e) {
         ended.reason = QString::fromUtf8(e.what());
         ended.status = e.response().statusCode;
-        ended.outcome = e.kind() == ApiError::Kind::OtherSuccess ? CallOutcome::OtherSuccess : CallOutcome::Failed;
+        ended.outcome =
+            e.kind() == ApiError::Kind::OtherSuccess ? CallOutcome::OtherSuccess : CallOutcome::Failed;
     } catch (const std::exception& e) {
         ended.reason = QString::fromUtf8(e.what());
     }

@@ -7,23 +7,27 @@
 #include "apiservices/request.h"
 
 ApiCall<LoginResponseModel> NetworkService::deviceLogin(DeviceLoginRequestModel request) {
-    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login_app"), request), Expected::accountCreated);
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login_app"), request),
+                                                   Expected::accountCreated);
 }
 
 ApiCall<LoginResponseModel> NetworkService::forgotPassword(ForgotPasswordRequestModel request) {
-    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("forgot_app"), request), Expected::accountCreated);
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("forgot_app"), request),
+                                                   Expected::accountCreated);
 }
 
 ApiCall<LoginResponseModel> NetworkService::doesTokenValid(LoginRequestModel request) {
-    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login"), request), Expected::anySuccess);
+    co_return co_await callApi<LoginResponseModel>(m_network, jsonPost(accountAddress("login"), request),
+                                                   Expected::anySuccess);
 }
 
 ApiCall<VersionControlResponseModel> NetworkService::checkIsNewVersionAvailable(VersionControlRequestModel request) {
-    co_return co_await callApi<VersionControlResponseModel>(m_network,
-                                                jsonPost(classAddress("/generic/get-version-update"), request), Expected::anySuccess);
+    co_return co_await callApi<VersionControlResponseModel>(
+        m_network, jsonPost(classAddress("/generic/get-version-update"), request), Expected::anySuccess);
 }
 
 ApiCall<ExamPortalResponseModel> NetworkService::getExamPortalToken() {
     co_return co_await callApi<ExamPortalResponseModel>(
-        m_network, bodiless("GET", classAddress("/generic/get-exam-token"), authorization()), Expected::anySuccess);
+        m_network, bodiless("GET", classAddress("/generic/get-exam-token"), authorization()),
+        Expected::anySuccess);
 }

@@ -6,13 +6,16 @@
 
 ApiCall<LiveClassPreviewResponseModel> NetworkService::getRoomPreviewData(QString roomId) {
     co_return co_await callApi<LiveClassPreviewResponseModel>(
-        m_network, bodiless("GET", classAddress("/schedule-live-class/get-details/" + pathSegment(roomId)),
-                            authorization()), Expected::classOk);
+        m_network,
+        bodiless("GET", classAddress("/schedule-live-class/get-details/" + pathSegment(roomId)),
+                 authorization()),
+        Expected::classOk);
 }
 
 // Addressed by the room id, although the path names a lecture id.
 ApiCall<LectureDetailByRoomIdResponseModel> NetworkService::getLecturesDetailByRoomId(QString roomId) {
     co_return co_await callApi<LectureDetailByRoomIdResponseModel>(
-        m_network, bodiless("GET", classAddress("/lecture/get-lecture-by-id/" + pathSegment(roomId)),
-                            authorization()), Expected::classOk);
+        m_network,
+        bodiless("GET", classAddress("/lecture/get-lecture-by-id/" + pathSegment(roomId)), authorization()),
+        Expected::classOk);
 }

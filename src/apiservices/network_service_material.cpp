@@ -9,17 +9,20 @@
 
 ApiCall<GetLectureNoResponseModel> NetworkService::getLectureNumber(GetLectureNoRequestModel request) {
     co_return co_await callApi<GetLectureNoResponseModel>(
-        m_network, jsonPost(classAddress("/lecture/get-lecture-no"), request, authorization()), Expected::classOk);
+        m_network, jsonPost(classAddress("/lecture/get-lecture-no"), request, authorization()),
+        Expected::classOk);
 }
 
 ApiCall<LatestUploadedAssignmentResponseModel> NetworkService::getLatestAssignment() {
     co_return co_await callApi<LatestUploadedAssignmentResponseModel>(
-        m_network, bodiless("GET", classAddress("/assignment/latest-assignment"), authorization()), Expected::anySuccess);
+        m_network, bodiless("GET", classAddress("/assignment/latest-assignment"), authorization()),
+        Expected::anySuccess);
 }
 
 ApiCall<AllAssignmentResponseModel> NetworkService::getRecentAssignment() {
     co_return co_await callApi<AllAssignmentResponseModel>(
-        m_network, bodiless("GET", classAddress("/assignment/recent-assignment"), authorization()), Expected::classOk);
+        m_network, bodiless("GET", classAddress("/assignment/recent-assignment"), authorization()),
+        Expected::classOk);
 }
 
 // The topic id travels in the path here and in the query in getAssigmentByTopicId.
@@ -27,12 +30,14 @@ ApiCall<AllAssignmentResponseModel> NetworkService::getAllAssignmentForTopic(QSt
     co_return co_await callApi<AllAssignmentResponseModel>(
         m_network,
         bodiless("GET", classAddress("/assignment/get-assignment-by-topic-id/" + pathSegment(topicId)),
-                 authorization()), Expected::classOk);
+                 authorization()),
+        Expected::classOk);
 }
 
 ApiCall<AllAssignmentResponseModel> NetworkService::getAssigmentByTopicId(QString topicId) {
     // Formed before the co_await: g++ 12 cannot keep a braced list alive across it.
-    const QUrl url = classAddress("/assignment/get-all-assignments-topic-id", {{QStringLiteral("topicId"), topicId}});
+    const QUrl url =
+        classAddress("/assignment/get-all-assignments-topic-id", {{QStringLiteral("topicId"), topicId}});
     co_return co_await callApi<AllAssignmentResponseModel>(m_network, bodiless("GET", url, authorization()),
                                                            Expected::classOk);
 }
@@ -42,12 +47,14 @@ ApiCall<DeleteAssignmentResponseModel> NetworkService::deleteAssignment(qint64 a
         m_network,
         bodiless("DELETE",
                  classAddress("/assignment/delete-assignment/" + pathSegment(QString::number(assignmentId))),
-                 authorization()), Expected::classOk);
+                 authorization()),
+        Expected::classOk);
 }
 
 ApiCall<TimeTableResponseDataModel> NetworkService::getAllTimeTable() {
     co_return co_await callApi<TimeTableResponseDataModel>(
-        m_network, bodiless("GET", classAddress("/generic/get-all-timetable"), authorization()), Expected::classOk);
+        m_network, bodiless("GET", classAddress("/generic/get-all-timetable"), authorization()),
+        Expected::classOk);
 }
 
 ApiCall<DeleteAssignmentResponseModel> NetworkService::deleteTimeTable(qint64 timetableId) {
@@ -55,7 +62,8 @@ ApiCall<DeleteAssignmentResponseModel> NetworkService::deleteTimeTable(qint64 ti
         m_network,
         bodiless("DELETE",
                  classAddress("/generic/delete-timetable/" + pathSegment(QString::number(timetableId))),
-                 authorization()), Expected::classOk);
+                 authorization()),
+        Expected::classOk);
 }
 
 // `streamId` is the video service's id of the room's recording stream (its tpStreamId).
@@ -63,5 +71,6 @@ ApiCall<RatingTopicResponseModel> NetworkService::stopSoloClassRecording(QString
     co_return co_await callApi<RatingTopicResponseModel>(
         m_network,
         bodiless("GET", classAddress("/solo-lecture/stop-soloclass-recording/" + pathSegment(streamId)),
-                 authorization()), Expected::classOk);
+                 authorization()),
+        Expected::classOk);
 }

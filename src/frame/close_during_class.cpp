@@ -13,9 +13,9 @@ CloseDuringClassPopup::CloseDuringClassPopup(LiveClassSession& session, std::fun
     setObjectName(QStringLiteral("closeDuringClassPopup"));
     setAccessibleName(QStringLiteral("Close during the class"));
     setProperty("edgeToEdgeWhenNarrow", true);
-    const ConfirmDialogShell shell = buildConfirmDialog(
-        this, QStringLiteral("You are in a live class. Leave the class and close VESK?"),
-        QStringLiteral("closeDuringClass"));
+    const ConfirmDialogShell shell =
+        buildConfirmDialog(this, QStringLiteral("You are in a live class. Leave the class and close VESK?"),
+                           QStringLiteral("closeDuringClass"));
     m_no = shell.no;
     m_yes = shell.yes;
     QPointer<LiveClassSession> target = &session;

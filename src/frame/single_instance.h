@@ -29,8 +29,8 @@ private:
     QLocalServer m_server;
 };
 
-// The socket name of the client whose user data live in `dataFolder`: a start with another data folder (a test,
-// another HOME) is another instance.
+// The socket name of the client whose user data live in `dataFolder`: a start with another data folder (a
+// test, another HOME) is another instance.
 QString instanceName(const QString& dataFolder);
 
 // Shows `window` restored from the task bar, on top and focused.

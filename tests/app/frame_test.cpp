@@ -309,7 +309,8 @@ TEST(WindowMemory, SavesAMomentAfterTheLastChangeAndTheNextWindowOpensThere) {
 TEST(WindowMemory, TheTitleBarStaysOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QSettings settings;
-    settings.setValue(QStringLiteral("window/geometry"), QRect(screen.left() + 40, screen.top() + 5, 300, 200));
+    settings.setValue(QStringLiteral("window/geometry"),
+                      QRect(screen.left() + 40, screen.top() + 5, 300, 200));
     settings.setValue(QStringLiteral("window/frame"), QVariantList{2, 24, 2, 2});
     QWidget window;
     auto* memory = new WindowMemory(window);

@@ -117,29 +117,30 @@ protected:
              Server::Account, "POST", "/account/webservices/apis/all_topics", none, secretBody("")},
             {"getAllTopicsForSubject",
              [=](QString) {
-                 const auto r = runTask(
-                     remoteAs().getAllTopicsForSubject({wrongSecret, QStringLiteral("7")}));
+                 const auto r =
+                     runTask(remoteAs().getAllTopicsForSubject({wrongSecret, QStringLiteral("7")}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/subject_wise_topics", none,
              secretBody(R"(,"subject_id":"1")")},
             {"getAllTopicsByChapter",
              [=](QString) {
-                 const auto r = runTask(
-                     remoteAs().getAllTopicsByChapter({wrongSecret, QStringLiteral("2")}));
+                 const auto r = runTask(remoteAs().getAllTopicsByChapter({wrongSecret, QStringLiteral("2")}));
                  return outcome(r, r.data.status ? r.data.result.size() : 0);
              },
              Server::Account, "POST", "/account/webservices/apis/topics/", none,
              secretBody(R"(,"chapter_id":"2")")},
             {"getAllLecturesForCourse",
              [](QString auth) {
-                 const auto r = runTask(remoteAs(auth).getAllLecturesForCourse(QStringLiteral("REGULARCLASS"), QStringLiteral("Class_11")));
+                 const auto r = runTask(remoteAs(auth).getAllLecturesForCourse(QStringLiteral("REGULARCLASS"),
+                                                                               QStringLiteral("Class_11")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/lecture/get-all-lecture/REGULARCLASS/Class_11", none, ""},
             {"getAllLectureByTopic",
              [](QString auth) {
-                 const auto r = runTask(remoteAs(auth).getAllLectureByTopic(QStringLiteral("1"), QStringLiteral("both")));
+                 const auto r = runTask(
+                     remoteAs(auth).getAllLectureByTopic(QStringLiteral("1"), QStringLiteral("both")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/lecture/get-lecture-by-topic-name/1/both", none, ""},
@@ -151,15 +152,14 @@ protected:
              Server::Class, "GET", "/solo-lecture/get-all-soloclassrooms", none, ""},
             {"getAllSoloClassForTopic",
              [](QString auth) {
-                 const auto r =
-                     runTask(remoteAs(auth).getAllSoloClassForTopic(QStringLiteral("1")));
+                 const auto r = runTask(remoteAs(auth).getAllSoloClassForTopic(QStringLiteral("1")));
                  return outcome(r, r.data.data.size());
              },
              Server::Class, "GET", "/solo-lecture/get-soloclass-for-topicbasedrecording/1", none, ""},
             {"getSoloClassDetail",
              [](QString auth) {
-                 const auto r = runTask(
-                     remoteAs(auth).getSoloClassDetail(QString::number(seededSoloClassId)));
+                 const auto r =
+                     runTask(remoteAs(auth).getSoloClassDetail(QString::number(seededSoloClassId)));
                  const auto& d = r.data.data;
                  return outcome(r, d.soloClassroomDetails.id == seededSoloClassId
                                        ? d.soloClassRoomFile.size() + d.soloClassRoomRecordings.size()
@@ -204,8 +204,7 @@ protected:
              false},
             {"getDocumentUrl",
              [=](QString auth) {
-                 const auto r =
-                     runTask(remoteAs(auth).getDocumentUrl(docId, QStringLiteral("live")));
+                 const auto r = runTask(remoteAs(auth).getDocumentUrl(docId, QStringLiteral("live")));
                  return outcome(r, r.data.status && !r.data.data.getUrl.isEmpty() ? 1 : 0);
              },
              Server::Class,
@@ -234,8 +233,7 @@ protected:
              Server::Class, "GET", "/solo-lecture/latest-room", none, ""},
             {"getSoloClassTopicWiseDetails",
              [](QString auth) {
-                 const auto r =
-                     runTask(remoteAs(auth).getSoloClassTopicWiseDetails(QStringLiteral("1")));
+                 const auto r = runTask(remoteAs(auth).getSoloClassTopicWiseDetails(QStringLiteral("1")));
                  const auto& d = r.data.transformedData;
                  return outcome(r, r.data.totalLectures > 0 ? d.soloClassRoomRecordings.size() : 0);
              },
@@ -323,9 +321,7 @@ std::vector<PathSlot> pathSlots() {
     const std::string org = settings().organisationCode.toStdString();
     return {
         {"course class type",
-         [](QString v, QString a) {
-             attempt(remoteAs(a).getAllLecturesForCourse(v, QStringLiteral("ALL")));
-         },
+         [](QString v, QString a) { attempt(remoteAs(a).getAllLecturesForCourse(v, QStringLiteral("ALL"))); },
          "/lecture/get-all-lecture/", "/ALL"},
         {"course class level",
          [](QString v, QString a) {
@@ -338,9 +334,7 @@ std::vector<PathSlot> pathSlots() {
          },
          "/lecture/get-lecture-by-topic-name/", "/regular"},
         {"kind of lectures",
-         [](QString v, QString a) {
-             attempt(remoteAs(a).getAllLectureByTopic(QStringLiteral("1"), v));
-         },
+         [](QString v, QString a) { attempt(remoteAs(a).getAllLectureByTopic(QStringLiteral("1"), v)); },
          "/lecture/get-lecture-by-topic-name/1/", ""},
         {"topic of solo classes",
          [](QString v, QString a) { attempt(remoteAs(a).getAllSoloClassForTopic(v)); },
@@ -352,8 +346,7 @@ std::vector<PathSlot> pathSlots() {
          "/solo-lecture/get-topic-details/", ""},
         {"video asset",
          [](QString v, QString) {
-             attempt(remoteAs().getVideoPlayUrl(
-                 v, VideoRequestModel::forViewer(QString(), QString())));
+             attempt(remoteAs().getVideoPlayUrl(v, VideoRequestModel::forViewer(QString(), QString())));
          },
          "/video/api/v1/" + org + "/assets/", "/access_tokens/"},
     };

@@ -73,25 +73,27 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
     };
     const auto none = nlohmann::json::object();
     const Row rows[] = {
-        {"room preview", [](const QString& a) { return readBack(remoteAs(a).getRoomPreviewData(finishedRoom)); },
-         "GET", std::string("/schedule-live-class/get-details/") + finishedRoom, none, "",
+        {"room preview",
+         [](const QString& a) { return readBack(remoteAs(a).getRoomPreviewData(finishedRoom)); }, "GET",
+         std::string("/schedule-live-class/get-details/") + finishedRoom, none, "",
          "/data/LeaderBoards/0/combinedResponseTime", 41},
         {"lecture detail",
-         [](const QString& a) { return readBack(remoteAs(a).getLecturesDetailByRoomId(finishedRoom)); }, "GET",
-         std::string("/lecture/get-lecture-by-id/") + finishedRoom, none, "", "/data/questionLogCount", 5},
+         [](const QString& a) { return readBack(remoteAs(a).getLecturesDetailByRoomId(finishedRoom)); },
+         "GET", std::string("/lecture/get-lecture-by-id/") + finishedRoom, none, "", "/data/questionLogCount",
+         5},
         {"lecture number",
          [](const QString& a) {
-             return readBack(remoteAs(a).getLectureNumber(GetLectureNoRequestModel{QStringLiteral("Class_11"),
-                                                                           QStringLiteral("REGULARCLASS"),
-                                                                           QStringLiteral("PHYSICS"), false}));
+             return readBack(remoteAs(a).getLectureNumber(
+                 GetLectureNoRequestModel{QStringLiteral("Class_11"), QStringLiteral("REGULARCLASS"),
+                                          QStringLiteral("PHYSICS"), false}));
          },
          "POST", "/lecture/get-lecture-no", none,
          R"({"classLevel":"Class_11","classType":"REGULARCLASS","subjectName":"PHYSICS","isSoloClass":false})",
          "/data", 5},
-        {"latest assignments", [](const QString& a) { return readBack(remoteAs(a).getLatestAssignment()); }, "GET",
-         "/assignment/latest-assignment", none, "", "/data/0/id", 407},
-        {"recent assignments", [](const QString& a) { return readBack(remoteAs(a).getRecentAssignment()); }, "GET",
-         "/assignment/recent-assignment", none, "", "/data/1/AssignmentFiles/0/id", 922},
+        {"latest assignments", [](const QString& a) { return readBack(remoteAs(a).getLatestAssignment()); },
+         "GET", "/assignment/latest-assignment", none, "", "/data/0/id", 407},
+        {"recent assignments", [](const QString& a) { return readBack(remoteAs(a).getRecentAssignment()); },
+         "GET", "/assignment/recent-assignment", none, "", "/data/1/AssignmentFiles/0/id", 922},
         {"assignments of a topic by path",
          [](const QString& a) { return readBack(remoteAs(a).getAllAssignmentForTopic(QStringLiteral("1"))); },
          "GET", "/assignment/get-assignment-by-topic-id/1", none, "", "/data/1/id", 401},
@@ -110,7 +112,9 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
          "GET", "/assignment/get-assignment-by-topic-id/1%20b%2Fc%3Fd", none, "", "/data",
          nlohmann::json::array()},
         {"query value encoded",
-         [](const QString& a) { return readBack(remoteAs(a).getAssigmentByTopicId(QStringLiteral("1 & 2=3"))); },
+         [](const QString& a) {
+             return readBack(remoteAs(a).getAssigmentByTopicId(QStringLiteral("1 & 2=3")));
+         },
          "GET",
          "/assignment/get-all-assignments-topic-id",
          {{"topicId", "1 & 2=3"}},
@@ -122,8 +126,8 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
          "Assignment deleted successfully"},
         {"timetables", [](const QString& a) { return readBack(remoteAs(a).getAllTimeTable()); }, "GET",
          "/generic/get-all-timetable", none, "", "/data/1/id", 502},
-        {"delete timetable", [](const QString& a) { return readBack(remoteAs(a).deleteTimeTable(501)); }, "DELETE",
-         "/generic/delete-timetable/501", none, "", "/message", "Timetable deleted successfully"},
+        {"delete timetable", [](const QString& a) { return readBack(remoteAs(a).deleteTimeTable(501)); },
+         "DELETE", "/generic/delete-timetable/501", none, "", "/message", "Timetable deleted successfully"},
         {"stop solo recording",
          [](const QString& a) { return readBack(remoteAs(a).stopSoloClassRecording(soloStream)); }, "GET",
          std::string("/solo-lecture/stop-soloclass-recording/") + soloStream, none, "", "/status", true},
@@ -136,24 +140,28 @@ TEST_F(MaterialApiTest, JsonOperationsSendTheirRequestAndReadTheWholeAnswer) {
          "/data", "Feedback created successfully"},
         {"create suggestion",
          [](const QString& a) {
-             return readBack(remoteAs(a).createStudentFeedback(CreateStudentFeedbackRequestModel{QStringLiteral("Weekly quizzes, please"),
-                                                   QStringLiteral("teacher@vesk.test"),
-                                                   QStringLiteral("Rajesh Verma")}));
+             return readBack(remoteAs(a).createStudentFeedback(CreateStudentFeedbackRequestModel{
+                 QStringLiteral("Weekly quizzes, please"), QStringLiteral("teacher@vesk.test"),
+                 QStringLiteral("Rajesh Verma")}));
          },
          "POST", "/student-feedback/create-student-feedback", none,
          R"({"feedback":"Weekly quizzes, please","studentEmail":"teacher@vesk.test","studentName":"Rajesh Verma"})",
          "/data/feedback", "Weekly quizzes, please"},
         {"suggestion page",
          [](const QString& a) {
-             return readBack(remoteAs(a).getAllStudentFeedback(AllStudentFeedbackRequestModel{10, 2, QString()}));
+             return readBack(
+                 remoteAs(a).getAllStudentFeedback(AllStudentFeedbackRequestModel{10, 2, QString()}));
          },
          "POST", "/student-feedback/get-all-student-feedback", none, R"({"limit":10,"page":2,"search":""})",
          "/totalPages", 3},
-        {"delete suggestion", [](const QString& a) { return readBack(remoteAs(a).deleteStudentFeedback(701)); },
-         "DELETE", "/student-feedback/delete-student-feedback/701", none, "", "/message",
+        {"delete suggestion",
+         [](const QString& a) { return readBack(remoteAs(a).deleteStudentFeedback(701)); }, "DELETE",
+         "/student-feedback/delete-student-feedback/701", none, "", "/message",
          "Feedback deleted successfully"},
         {"ratings of a topic",
-         [](const QString& a) { return readBack(remoteAs(a).getTopicFeedbackRatingDetail(QStringLiteral("31"))); },
+         [](const QString& a) {
+             return readBack(remoteAs(a).getTopicFeedbackRatingDetail(QStringLiteral("31")));
+         },
          "GET", "/generic/topic-feedback-rating-details/31", none, "", "/topicDetails/4/id", 608},
         {"latest completed classes",
          [](const QString& a) { return readBack(remoteAs(a).getLatestCompletedClasses()); }, "GET",
@@ -390,7 +398,8 @@ TEST_F(UploadTest, EachFormSendsItsFieldsInOrderThenItsFilesAndShowsUpInLaterRea
          201,
          [&](const UploadResult& r) {
              EXPECT_GT(r.soloClassRoomId().value_or(0), 0);
-             const auto next = runTask(remoteAs(auth).getLectureNumber(GetLectureNoRequestModel{QString(), QString(), QString(), true}));
+             const auto next = runTask(remoteAs(auth).getLectureNumber(
+                 GetLectureNoRequestModel{QString(), QString(), QString(), true}));
              EXPECT_EQ(next.data.data, 17);
          }},
         {"class file upload to a live class",

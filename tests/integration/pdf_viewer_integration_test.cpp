@@ -178,7 +178,9 @@ TEST_F(PdfViewerSimulatorTest, RefusedOrFailedAnswersKeepTheProgressIndicator) {
 
 TEST_F(PdfViewerSimulatorTest, AnAddressArrivingAfterTheDialogClosedIsDropped) {
     // A real address, answered late.
-    const auto real = runTask(remoteAs(QStringLiteral("Token ") + store->state().userDataAppState.userData.token).getDocumentUrl(liveDocument, QStringLiteral("live")));
+    const auto real =
+        runTask(remoteAs(QStringLiteral("Token ") + store->state().userDataAppState.userData.token)
+                    .getDocumentUrl(liveDocument, QStringLiteral("live")));
     ASSERT_TRUE(real.data.status);
     simulator::reset();
     simulator::override({.method = QStringLiteral("GET"), .path = openFilePath,

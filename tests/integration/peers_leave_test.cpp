@@ -319,7 +319,8 @@ TEST_F(PeersLeaveTest, SharedPdfReachesTheClassIntactAndRefusalsAreShown) {
         << "the teacher's list of the class's files grows";
 
     // The student fetches the document and gets the very bytes the teacher picked.
-    const auto link = runTask(remoteAs(QStringLiteral("Token ") + studentToken).getDocumentUrl(files[0]["id"].get<qint64>(), QStringLiteral("live")));
+    const auto link = runTask(remoteAs(QStringLiteral("Token ") + studentToken)
+                                  .getDocumentUrl(files[0]["id"].get<qint64>(), QStringLiteral("live")));
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(link.data.data.getUrl))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, waitMs));

@@ -74,8 +74,8 @@ protected:
 
     // The student's combined response time on the class's stored leaderboard; none before a first answer.
     std::optional<qint64> storedResponseTime() {
-        const auto detail = runTask(
-            remoteAs(QStringLiteral("Token ") + studentToken).getRoomPreviewData(lecture.roomId));
+        const auto detail =
+            runTask(remoteAs(QStringLiteral("Token ") + studentToken).getRoomPreviewData(lecture.roomId));
         for (const auto& line : detail.data.data.leaderBoards) {
             if (line.peerId == studentId)
                 return line.combinedResponseTime;

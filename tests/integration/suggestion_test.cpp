@@ -10,7 +10,6 @@
 #include "components/inputField/text_field_without_suffix.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
-#include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/student_suggestion.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"

@@ -5,13 +5,13 @@
 // panel that fetches on a resize, a preview that reconnects (which would drop the running class), or a
 // refused join that passes silently fails here.
 
+#include "components/button/join_class_btn.h"
+#include "components/card/elided_label.h"
+#include "components/navbar/navbar_mobile.h"
 #include "frame/close_during_class.h"
 #include "frame/main_scaffold.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
-#include "components/navbar/navbar_mobile.h"
-#include "components/button/join_class_btn.h"
-#include "components/card/elided_label.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
@@ -263,7 +263,8 @@ TEST_F(UpcomingAndPreviewTest, ClosingDuringAClassAsksAndLeavesBeforeClosing) {
     asked = app->findChild<CloseDuringClassPopup*>();
     ASSERT_NE(asked, nullptr);
     QTest::mouseClick(asked->yesButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->isVisible(); }, waitMs)) << "closed once the class was left";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->isVisible(); }, waitMs))
+        << "closed once the class was left";
     EXPECT_FALSE(app->session().isConnected());
 
     // Outside a class the window closes without asking.

@@ -30,8 +30,7 @@ protected:
     void SetUp() override { fakePlatform().reset(); }
 
     // Gives `op` its record, or the failure.
-    template <class T, class... A>
-    void cann(FakeRemote::Operation<T, A...> op, T record, Failure failure) {
+    template <class T, class... A> void cann(FakeRemote::Operation<T, A...> op, T record, Failure failure) {
         if (failure)
             remote->fail(op, *failure, *failure == ApiError::Kind::OtherSuccess ? 201 : 0);
         else
@@ -109,11 +108,13 @@ TEST_F(AsyncActionsTest, LatestSoloClassesAndUploadsFillTheirPanelsAndFailuresKe
     LatestUploadedAssignmentModelData upload;
     upload.id = 406;
     upload.topicName = QStringLiteral("kinematics");
-    for (const Failure failure : {Failure(ApiError::Kind::NoAnswer), Failure(ApiError::Kind::UnreadableBody)}) {
+    for (const Failure failure :
+         {Failure(ApiError::Kind::NoAnswer), Failure(ApiError::Kind::UnreadableBody)}) {
         SoloClassesWidgetStore soloPanel(soloclasses::soloClassesWidgetReducer, {}, &root);
         MyUploadWidgetStore uploadPanel(myupload::myUploadWidgetReducer, {}, &root);
         cann(&RemoteDataSource::getLatestSoloClasses, LatestSoloClassesResponseModel{{solo}}, answered);
-        cann(&RemoteDataSource::getLatestAssignment, LatestUploadedAssignmentResponseModel{{upload}}, answered);
+        cann(&RemoteDataSource::getLatestAssignment, LatestUploadedAssignmentResponseModel{{upload}},
+             answered);
         runTask(getSoloClass(&soloPanel, store));
         runTask(getLatestAssigmentapi(&uploadPanel, store));
         ASSERT_EQ(soloPanel.state().latestSoloClassesData.size(), 1);
@@ -161,7 +162,8 @@ TEST_F(AsyncActionsTest, ACourseListsItsChaptersOrSaysWhatItStillShows) {
     const VESKCardModel previous{QStringLiteral("3"), QStringLiteral("Inpho / olympiads"), {}, {}};
     PhysicsCourseTopicsResponseModel chapters;
     chapters.status = true;
-    chapters.result = {{QStringLiteral("2"), QStringLiteral("MECHANICS")}, {QStringLiteral("10"), QStringLiteral("optics")}};
+    chapters.result = {{QStringLiteral("2"), QStringLiteral("MECHANICS")},
+                       {QStringLiteral("10"), QStringLiteral("optics")}};
     struct Row {
         const char* name;
         Failure failure;
@@ -196,7 +198,8 @@ TEST_F(AsyncActionsTest, AnAnswerForAClosedPanelIsDropped) {
     QCoro::Task<> loading = getSoloClass(panel, store);
     delete panel;
     runTask(std::move(loading));
-    EXPECT_EQ(remote->calls(&RemoteDataSource::getLatestSoloClasses), 1) << "asked, then dropped without a crash";
+    EXPECT_EQ(remote->calls(&RemoteDataSource::getLatestSoloClasses), 1)
+        << "asked, then dropped without a crash";
 }
 
 } // namespace

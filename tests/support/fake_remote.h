@@ -51,46 +51,130 @@ public:
         return entry(op).calls;
     }
 
-    ApiCall<LoginResponseModel> deviceLogin(DeviceLoginRequestModel) override { return reply(&RemoteDataSource::deviceLogin); }
-    ApiCall<LoginResponseModel> forgotPassword(ForgotPasswordRequestModel) override { return reply(&RemoteDataSource::forgotPassword); }
-    ApiCall<LoginResponseModel> doesTokenValid(LoginRequestModel) override { return reply(&RemoteDataSource::doesTokenValid); }
-    ApiCall<VersionControlResponseModel> checkIsNewVersionAvailable(VersionControlRequestModel) override { return reply(&RemoteDataSource::checkIsNewVersionAvailable); }
-    ApiCall<ExamPortalResponseModel> getExamPortalToken() override { return reply(&RemoteDataSource::getExamPortalToken); }
-    ApiCall<AllSubjectsResponseModel> getAllSubjects(AllSubjectsRequestModel) override { return reply(&RemoteDataSource::getAllSubjects); }
-    ApiCall<PhysicsCourseTopicsResponseModel> getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel) override { return reply(&RemoteDataSource::getAllTopicsForMyCourse); }
-    ApiCall<PhysicsCourseTopicsResponseModel> getAllTopics(PhysicsCourseTopicsRequestModel) override { return reply(&RemoteDataSource::getAllTopics); }
-    ApiCall<AllTopicsForSubjectResponseModel> getAllTopicsForSubject(AllTopicsForSubjectRequestModel) override { return reply(&RemoteDataSource::getAllTopicsForSubject); }
-    ApiCall<PhysicsCourseTopicsResponseModel> getAllTopicsByChapter(AllTopicsForChapterRequestModel) override { return reply(&RemoteDataSource::getAllTopicsByChapter); }
-    ApiCall<AllLecturesForCourseResponseModel> getAllLecturesForCourse(QString, QString) override { return reply(&RemoteDataSource::getAllLecturesForCourse); }
-    ApiCall<AllLecturesForTopicResponseModel> getAllLectureByTopic(QString, QString) override { return reply(&RemoteDataSource::getAllLectureByTopic); }
-    ApiCall<AllSoloClassesResponseModel> getAllSoloClasses() override { return reply(&RemoteDataSource::getAllSoloClasses); }
-    ApiCall<AllSoloClassesResponseModel> getAllSoloClassForTopic(QString) override { return reply(&RemoteDataSource::getAllSoloClassForTopic); }
-    ApiCall<SoloClassDetailResponseModel> getSoloClassDetail(QString) override { return reply(&RemoteDataSource::getSoloClassDetail); }
-    ApiCall<ViewRecordingResponseModel> getRecordingData(qint64) override { return reply(&RemoteDataSource::getRecordingData); }
-    ApiCall<ViewSoloRecordingResponseModel> getSoloRecordingData(qint64) override { return reply(&RemoteDataSource::getSoloRecordingData); }
-    ApiCall<VideoResponseModel> getVideoPlayUrl(QString, VideoRequestModel) override { return reply(&RemoteDataSource::getVideoPlayUrl); }
-    ApiCall<GenericOpenFileResponseModel> getDocumentUrl(qint64, QString) override { return reply(&RemoteDataSource::getDocumentUrl); }
-    ApiCall<AllCalendarScheduledDataModel> getAllCalendarData() override { return reply(&RemoteDataSource::getAllCalendarData); }
-    ApiCall<AllLecturesForUpcomingResponseModel> getAllUpcomingClasses() override { return reply(&RemoteDataSource::getAllUpcomingClasses); }
-    ApiCall<LatestSoloClassesResponseModel> getLatestSoloClasses() override { return reply(&RemoteDataSource::getLatestSoloClasses); }
-    ApiCall<SoloclassTopicwiseDetailsResponseModel> getSoloClassTopicWiseDetails(QString) override { return reply(&RemoteDataSource::getSoloClassTopicWiseDetails); }
-    ApiCall<LiveClassPreviewResponseModel> getRoomPreviewData(QString) override { return reply(&RemoteDataSource::getRoomPreviewData); }
-    ApiCall<LectureDetailByRoomIdResponseModel> getLecturesDetailByRoomId(QString) override { return reply(&RemoteDataSource::getLecturesDetailByRoomId); }
-    ApiCall<GetLectureNoResponseModel> getLectureNumber(GetLectureNoRequestModel) override { return reply(&RemoteDataSource::getLectureNumber); }
-    ApiCall<LatestUploadedAssignmentResponseModel> getLatestAssignment() override { return reply(&RemoteDataSource::getLatestAssignment); }
-    ApiCall<AllAssignmentResponseModel> getRecentAssignment() override { return reply(&RemoteDataSource::getRecentAssignment); }
-    ApiCall<AllAssignmentResponseModel> getAllAssignmentForTopic(QString) override { return reply(&RemoteDataSource::getAllAssignmentForTopic); }
-    ApiCall<AllAssignmentResponseModel> getAssigmentByTopicId(QString) override { return reply(&RemoteDataSource::getAssigmentByTopicId); }
-    ApiCall<DeleteAssignmentResponseModel> deleteAssignment(qint64) override { return reply(&RemoteDataSource::deleteAssignment); }
-    ApiCall<TimeTableResponseDataModel> getAllTimeTable() override { return reply(&RemoteDataSource::getAllTimeTable); }
-    ApiCall<DeleteAssignmentResponseModel> deleteTimeTable(qint64) override { return reply(&RemoteDataSource::deleteTimeTable); }
-    ApiCall<RatingTopicResponseModel> stopSoloClassRecording(QString) override { return reply(&RemoteDataSource::stopSoloClassRecording); }
-    ApiCall<RatingTopicResponseModel> postTopicRating(RatingTopicRequestModel) override { return reply(&RemoteDataSource::postTopicRating); }
-    ApiCall<CreateStudentFeedbackResponseModel> createStudentFeedback(CreateStudentFeedbackRequestModel) override { return reply(&RemoteDataSource::createStudentFeedback); }
-    ApiCall<AllStudentFeedbackResponseModel> getAllStudentFeedback(AllStudentFeedbackRequestModel) override { return reply(&RemoteDataSource::getAllStudentFeedback); }
-    ApiCall<DeleteAssignmentResponseModel> deleteStudentFeedback(qint64) override { return reply(&RemoteDataSource::deleteStudentFeedback); }
-    ApiCall<RatingFeedbackRatingDetailResponseModel> getTopicFeedbackRatingDetail(QString) override { return reply(&RemoteDataSource::getTopicFeedbackRatingDetail); }
-    ApiCall<LatestCompletedClassesResponseModel> getLatestCompletedClasses() override { return reply(&RemoteDataSource::getLatestCompletedClasses); }
+    ApiCall<LoginResponseModel> deviceLogin(DeviceLoginRequestModel) override {
+        return reply(&RemoteDataSource::deviceLogin);
+    }
+    ApiCall<LoginResponseModel> forgotPassword(ForgotPasswordRequestModel) override {
+        return reply(&RemoteDataSource::forgotPassword);
+    }
+    ApiCall<LoginResponseModel> doesTokenValid(LoginRequestModel) override {
+        return reply(&RemoteDataSource::doesTokenValid);
+    }
+    ApiCall<VersionControlResponseModel> checkIsNewVersionAvailable(VersionControlRequestModel) override {
+        return reply(&RemoteDataSource::checkIsNewVersionAvailable);
+    }
+    ApiCall<ExamPortalResponseModel> getExamPortalToken() override {
+        return reply(&RemoteDataSource::getExamPortalToken);
+    }
+    ApiCall<AllSubjectsResponseModel> getAllSubjects(AllSubjectsRequestModel) override {
+        return reply(&RemoteDataSource::getAllSubjects);
+    }
+    ApiCall<PhysicsCourseTopicsResponseModel>
+    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel) override {
+        return reply(&RemoteDataSource::getAllTopicsForMyCourse);
+    }
+    ApiCall<PhysicsCourseTopicsResponseModel> getAllTopics(PhysicsCourseTopicsRequestModel) override {
+        return reply(&RemoteDataSource::getAllTopics);
+    }
+    ApiCall<AllTopicsForSubjectResponseModel>
+    getAllTopicsForSubject(AllTopicsForSubjectRequestModel) override {
+        return reply(&RemoteDataSource::getAllTopicsForSubject);
+    }
+    ApiCall<PhysicsCourseTopicsResponseModel>
+    getAllTopicsByChapter(AllTopicsForChapterRequestModel) override {
+        return reply(&RemoteDataSource::getAllTopicsByChapter);
+    }
+    ApiCall<AllLecturesForCourseResponseModel> getAllLecturesForCourse(QString, QString) override {
+        return reply(&RemoteDataSource::getAllLecturesForCourse);
+    }
+    ApiCall<AllLecturesForTopicResponseModel> getAllLectureByTopic(QString, QString) override {
+        return reply(&RemoteDataSource::getAllLectureByTopic);
+    }
+    ApiCall<AllSoloClassesResponseModel> getAllSoloClasses() override {
+        return reply(&RemoteDataSource::getAllSoloClasses);
+    }
+    ApiCall<AllSoloClassesResponseModel> getAllSoloClassForTopic(QString) override {
+        return reply(&RemoteDataSource::getAllSoloClassForTopic);
+    }
+    ApiCall<SoloClassDetailResponseModel> getSoloClassDetail(QString) override {
+        return reply(&RemoteDataSource::getSoloClassDetail);
+    }
+    ApiCall<ViewRecordingResponseModel> getRecordingData(qint64) override {
+        return reply(&RemoteDataSource::getRecordingData);
+    }
+    ApiCall<ViewSoloRecordingResponseModel> getSoloRecordingData(qint64) override {
+        return reply(&RemoteDataSource::getSoloRecordingData);
+    }
+    ApiCall<VideoResponseModel> getVideoPlayUrl(QString, VideoRequestModel) override {
+        return reply(&RemoteDataSource::getVideoPlayUrl);
+    }
+    ApiCall<GenericOpenFileResponseModel> getDocumentUrl(qint64, QString) override {
+        return reply(&RemoteDataSource::getDocumentUrl);
+    }
+    ApiCall<AllCalendarScheduledDataModel> getAllCalendarData() override {
+        return reply(&RemoteDataSource::getAllCalendarData);
+    }
+    ApiCall<AllLecturesForUpcomingResponseModel> getAllUpcomingClasses() override {
+        return reply(&RemoteDataSource::getAllUpcomingClasses);
+    }
+    ApiCall<LatestSoloClassesResponseModel> getLatestSoloClasses() override {
+        return reply(&RemoteDataSource::getLatestSoloClasses);
+    }
+    ApiCall<SoloclassTopicwiseDetailsResponseModel> getSoloClassTopicWiseDetails(QString) override {
+        return reply(&RemoteDataSource::getSoloClassTopicWiseDetails);
+    }
+    ApiCall<LiveClassPreviewResponseModel> getRoomPreviewData(QString) override {
+        return reply(&RemoteDataSource::getRoomPreviewData);
+    }
+    ApiCall<LectureDetailByRoomIdResponseModel> getLecturesDetailByRoomId(QString) override {
+        return reply(&RemoteDataSource::getLecturesDetailByRoomId);
+    }
+    ApiCall<GetLectureNoResponseModel> getLectureNumber(GetLectureNoRequestModel) override {
+        return reply(&RemoteDataSource::getLectureNumber);
+    }
+    ApiCall<LatestUploadedAssignmentResponseModel> getLatestAssignment() override {
+        return reply(&RemoteDataSource::getLatestAssignment);
+    }
+    ApiCall<AllAssignmentResponseModel> getRecentAssignment() override {
+        return reply(&RemoteDataSource::getRecentAssignment);
+    }
+    ApiCall<AllAssignmentResponseModel> getAllAssignmentForTopic(QString) override {
+        return reply(&RemoteDataSource::getAllAssignmentForTopic);
+    }
+    ApiCall<AllAssignmentResponseModel> getAssigmentByTopicId(QString) override {
+        return reply(&RemoteDataSource::getAssigmentByTopicId);
+    }
+    ApiCall<DeleteAssignmentResponseModel> deleteAssignment(qint64) override {
+        return reply(&RemoteDataSource::deleteAssignment);
+    }
+    ApiCall<TimeTableResponseDataModel> getAllTimeTable() override {
+        return reply(&RemoteDataSource::getAllTimeTable);
+    }
+    ApiCall<DeleteAssignmentResponseModel> deleteTimeTable(qint64) override {
+        return reply(&RemoteDataSource::deleteTimeTable);
+    }
+    ApiCall<RatingTopicResponseModel> stopSoloClassRecording(QString) override {
+        return reply(&RemoteDataSource::stopSoloClassRecording);
+    }
+    ApiCall<RatingTopicResponseModel> postTopicRating(RatingTopicRequestModel) override {
+        return reply(&RemoteDataSource::postTopicRating);
+    }
+    ApiCall<CreateStudentFeedbackResponseModel>
+    createStudentFeedback(CreateStudentFeedbackRequestModel) override {
+        return reply(&RemoteDataSource::createStudentFeedback);
+    }
+    ApiCall<AllStudentFeedbackResponseModel> getAllStudentFeedback(AllStudentFeedbackRequestModel) override {
+        return reply(&RemoteDataSource::getAllStudentFeedback);
+    }
+    ApiCall<DeleteAssignmentResponseModel> deleteStudentFeedback(qint64) override {
+        return reply(&RemoteDataSource::deleteStudentFeedback);
+    }
+    ApiCall<RatingFeedbackRatingDetailResponseModel> getTopicFeedbackRatingDetail(QString) override {
+        return reply(&RemoteDataSource::getTopicFeedbackRatingDetail);
+    }
+    ApiCall<LatestCompletedClassesResponseModel> getLatestCompletedClasses() override {
+        return reply(&RemoteDataSource::getLatestCompletedClasses);
+    }
 
 private:
     struct Failure {
@@ -109,6 +193,7 @@ private:
     };
 
     template <class T, class... A>
+
     Entry& entry(Operation<T, A...> op) {
         for (Entry& e : m_entries) {
             if (const auto* known = std::any_cast<Operation<T, A...>>(&e.op); known && *known == op)
@@ -118,6 +203,7 @@ private:
     }
 
     template <class T, class... A>
+
     ApiCall<T> reply(Operation<T, A...> op) {
         Entry& e = entry(op);
         ++e.calls;

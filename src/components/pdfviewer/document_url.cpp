@@ -8,12 +8,13 @@ QCoro::Task<std::optional<QString>> fetchDocumentUrl(const QObject* context, QSt
     bool isNumber = false;
     const qint64 id = docId.toLongLong(&isNumber);
     if (!isNumber) {
-        qCWarning(lcDocuments).noquote() << QStringLiteral("Error: the document id \"%1\" is not a number").arg(docId);
+        qCWarning(lcDocuments).noquote()
+            << QStringLiteral("Error: the document id \"%1\" is not a number").arg(docId);
         co_return std::nullopt;
     }
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.getDocumentUrl(id, std::move(docType)), nullptr, lcDocuments, "Document address");
+    const auto answer = co_await attempt(remote.getDocumentUrl(id, std::move(docType)), nullptr, lcDocuments,
+                                         "Document address");
     if (answer.outcome == CallOutcome::Failed) {
         qCWarning(lcDocuments).noquote() << QStringLiteral("Error: ") + answer.reason;
         co_return std::nullopt;

@@ -37,7 +37,8 @@ protected:
 
 private:
     void setDocumentAddress(const QString& address);
-    static QCoro::Task<> requestDocumentAddress(QPointer<PdfViewerDialog> dialog, QString docId, QString docType);
+    static QCoro::Task<> requestDocumentAddress(QPointer<PdfViewerDialog> dialog, QString docId,
+                                                QString docType);
 
     AppStore& m_store;
     QString m_docId;

@@ -25,7 +25,8 @@ QCoro::Task<bool> getExamTokenApi(QPointer<AppStore> store, QPointer<QWidget> co
         co_return false;
     const LoginResponseModelResult profile = store->state().userDataAppState.userData;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer = co_await attempt(remote.getExamPortalToken(), context, lcExamPortal, "Exam portal token failed");
+    const auto answer =
+        co_await attempt(remote.getExamPortalToken(), context, lcExamPortal, "Exam portal token failed");
     // A token for a portal that has closed meanwhile is not kept.
     if (answer.outcome == CallOutcome::Abandoned)
         co_return false;

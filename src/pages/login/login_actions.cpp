@@ -2,14 +2,13 @@
 
 #include "apiservices/models/login/login_models.h"
 #include "base/logging.h"
-#include "base/routes.h"
 #include "base/platform_services.h"
+#include "base/routes.h"
 #include "config/settings.h"
 #include "store/app_state.h"
 #include "store/services.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
-
 
 namespace {
 
@@ -37,9 +36,11 @@ QCoro::Task<> handleLogin(QPointer<QWidget> context) {
 
     RemoteDataSource& remote = services(context).remote();
     PlatformServices& machine = services(context).platform();
-    auto request = DeviceLoginRequestModel::forAttempt(settings().applicationSecret, form.emailId, form.password,
-                                                       machine.computerName(), machine.machineId());
-    const auto answer = co_await attempt(remote.deviceLogin(std::move(request)), nullptr, lcSession, "Login failed");
+    auto request =
+        DeviceLoginRequestModel::forAttempt(settings().applicationSecret, form.emailId, form.password,
+                                            machine.computerName(), machine.machineId());
+    const auto answer =
+        co_await attempt(remote.deviceLogin(std::move(request)), nullptr, lcSession, "Login failed");
     if (answer.outcome == CallOutcome::Failed) {
         if (store)
             store->dispatch(login::UpdateIsLoading{false});
@@ -99,8 +100,8 @@ QCoro::Task<> handleForgotPassword(QPointer<QWidget> context) {
 
     RemoteDataSource& remote = services(context).remote();
     ForgotPasswordRequestModel request{settings().applicationSecret, email};
-    const auto answer =
-        co_await attempt(remote.forgotPassword(std::move(request)), nullptr, lcSession, "Password recovery failed");
+    const auto answer = co_await attempt(remote.forgotPassword(std::move(request)), nullptr, lcSession,
+                                         "Password recovery failed");
     if (answer.outcome == CallOutcome::Failed) {
         if (store)
             store->dispatch(login::UpdateIsForgotPasswordLoading{false});

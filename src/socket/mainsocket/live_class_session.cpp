@@ -211,8 +211,9 @@ void LiveClassSession::leaveThen(std::function<void()> then) {
         then();
         return;
     }
-    QObject::connect(openSocket(), &socketio::Client::disconnected, this, [then](const QString&) { then(); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        openSocket(), &socketio::Client::disconnected, this, [then](const QString&) { then(); },
+        Qt::SingleShotConnection);
     leaveRoomHandler(LeaveReason::Navigation);
 }
 

@@ -78,8 +78,8 @@ public:
     // way. A refusal by the server comes later, with its acknowledgement, as errorRaised.
     std::optional<QString> sendFileHandler(QString roomId, QList<SharedFile> files);
 
-    // Leaves the room as a navigation does and calls `then` once the connection has closed: after the server's
-    // acknowledgement or the leave's wait, at once when there is no connection.
+    // Leaves the room as a navigation does and calls `then` once the connection has closed: after the
+    // server's acknowledgement or the leave's wait, at once when there is no connection.
     void leaveThen(std::function<void()> then);
 
     // True while a socket exists and is connected (a socket that is only waiting for a leave

@@ -3,11 +3,11 @@
 #include "base/layout_form.h"
 #include "base/logging.h"
 #include "base/overlay.h"
+#include "components/card/elided_label.h"
 #include "components/pdfviewer/document_url.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "utils/download_pdf.h"
 #include "utils/file_names.h"
-#include "components/card/elided_label.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -155,7 +155,8 @@ void FileBoxComponent::openFile(const LiveClassRoomFile& file) {
     showDialog(this, viewer);
 }
 
-QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind, QString fileName) {
+QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind,
+                                  QString fileName) {
     try {
         auto fetch = fetchDocumentUrl(context, std::move(docId), std::move(docKind));
         const std::optional<QString> address = co_await std::move(fetch);

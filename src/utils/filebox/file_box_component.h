@@ -93,4 +93,5 @@ private:
 // Downloads one file of a file box: asks for its address with the user's token, then saves it with
 // downloadPdfToFolder (the user chooses the folder) under `fileName`. Stops quietly when `context` closes
 // before the folder is asked for; failures go to the debug log only.
-QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind, QString fileName);
+QCoro::Task<> downloadFileBoxFile(QPointer<QWidget> context, QString docId, QString docKind,
+                                  QString fileName);

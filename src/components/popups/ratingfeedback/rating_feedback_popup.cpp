@@ -1,7 +1,7 @@
 #include "components/popups/ratingfeedback/rating_feedback_popup.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/feedback/rating_topic_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
@@ -141,7 +141,8 @@ QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) 
     if (send)
         send->setEnabled(false);
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.postTopicRating(request), context, lcFeedback, "Rating failed");
+    const auto answer =
+        co_await attempt(remote.postTopicRating(request), context, lcFeedback, "Rating failed");
     if (send)
         send->setEnabled(true);
     // A popup closed while the rating was on its way takes its answer with it.

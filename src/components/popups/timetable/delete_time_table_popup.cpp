@@ -52,7 +52,8 @@ QCoro::Task<> handleDeleteTimeTable(QPointer<DeleteTimeTablePopup> popup, qint64
                                     std::function<void(qint64)> onDeletedUnseen) {
     RemoteDataSource& remote = services(popup).remote();
     // Not guarded by the popup: a delete that went through is reported to the view even when it has closed.
-    const auto answer = co_await attempt(remote.deleteTimeTable(id), nullptr, lcSchedule, "Timetable delete failed");
+    const auto answer =
+        co_await attempt(remote.deleteTimeTable(id), nullptr, lcSchedule, "Timetable delete failed");
     if (!popup) {
         if (onDeletedUnseen && answer.answered())
             onDeletedUnseen(id);

@@ -111,7 +111,8 @@ void ViewTimetable::openDeleteConfirmation(qint64 id) {
 
 QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view) {
     RemoteDataSource& remote = services(view).remote();
-    const auto answer = co_await attempt(remote.getAllTimeTable(), view, lcSchedule, "Timetables could not be loaded");
+    const auto answer =
+        co_await attempt(remote.getAllTimeTable(), view, lcSchedule, "Timetables could not be loaded");
     if (!view)
         co_return;
     view->m_loading = false;

@@ -11,7 +11,6 @@
 #include "store/app_state.h"
 #include "store/services.h"
 
-
 namespace {
 
 // The version check; false when it failed, so the token check is skipped.
@@ -19,13 +18,14 @@ QCoro::Task<bool> versionCheck(QPointer<QWidget> context) {
     RemoteDataSource& remote = services(context).remote();
     // Named, not a temporary inside the co_await: g++ 12 may destroy those twice.
     VersionControlRequestModel request{settings().appVersion, settings().platformName};
-    const auto answer =
-        co_await attempt(remote.checkIsNewVersionAvailable(std::move(request)), context, lcSession, "Version check failed");
+    const auto answer = co_await attempt(remote.checkIsNewVersionAvailable(std::move(request)), context,
+                                         lcSession, "Version check failed");
     if (!answer.answered())
         co_return false;
     // Anything but true (a missing "status" included) means a newer version exists.
     if (!answer.data().status && isAmongRoutes(context))
-        showDialog(context, new VersionControlPopup(answer.data().downloadLink), /*barrierDismissible*/ false);
+        showDialog(context, new VersionControlPopup(answer.data().downloadLink),
+                   /*barrierDismissible*/ false);
     co_return true;
 }
 
@@ -37,7 +37,8 @@ QCoro::Task<> tokenCheck(QPointer<QWidget> context) {
     const QString token = store->state().userDataAppState.userData.token;
     RemoteDataSource& remote = services(store).remote();
     LoginRequestModel request{settings().applicationSecret, token};
-    const auto answer = co_await attempt(remote.doesTokenValid(std::move(request)), context, lcSession, "Token check failed");
+    const auto answer =
+        co_await attempt(remote.doesTokenValid(std::move(request)), context, lcSession, "Token check failed");
     if (answer.answered() && !answer.data().status && isAmongRoutes(context))
         showDialog(context, new TokenExpired, /*barrierDismissible*/ false);
 }

@@ -1,10 +1,10 @@
 #include "pages/common/alltopicswidget/all_topic_widget.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
-#include "pages/common/courses/course_cards.h"
 #include "components/searchbox/search_box.h"
+#include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/searchable_grid_panel.h"
 #include "store/services.h"
 
@@ -27,7 +27,8 @@ QCoro::Task<> showTopicsForSubject(QPointer<AllTopicsStore> store) {
     if (!store)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer = co_await attempt(remote.getAllTopicsForSubject({}), store, lcCatalogue, "The subject's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllTopicsForSubject({}), store, lcCatalogue,
+                                         "The subject's topics could not be loaded");
     if (!store)
         co_return;
     QList<VESKCardModel> cards;

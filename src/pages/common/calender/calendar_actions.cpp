@@ -5,12 +5,12 @@
 
 #include <stdexcept>
 
-
 QCoro::Task<> getAllCalendarDataDateWise(QPointer<CalendarStore> store, const QObject* context) {
     if (!store)
         co_return;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getAllCalendarData(), store, lcSchedule, "Calendar data could not be loaded");
+    const auto answer =
+        co_await attempt(remote.getAllCalendarData(), store, lcSchedule, "Calendar data could not be loaded");
     if (!answer.answered())
         co_return;
     DatewiseEvents groups;

@@ -16,8 +16,8 @@ bool isStillSelected(const QPointer<MyCoursesStore>& store, const VESKCardModel&
 // left to the caller, which gets the outcome.
 QCoro::Task<CallOutcome> loadLectures(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
                                       VESKCardModel course, CourseLectureQuery query) {
-    const auto answer = co_await attempt(remote.getAllLecturesForCourse(query.classType, query.classLevel), store,
-                                         lcCatalogue, "The course's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllLecturesForCourse(query.classType, query.classLevel),
+                                         store, lcCatalogue, "The course's topics could not be loaded");
     if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
         co_return answer.outcome;
     if (!answer.answered()) {
@@ -33,7 +33,8 @@ QCoro::Task<CallOutcome> loadLectures(QPointer<MyCoursesStore> store, RemoteData
 
 QCoro::Task<CallOutcome> loadSoloClasses(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
                                          VESKCardModel course) {
-    const auto answer = co_await attempt(remote.getAllSoloClasses(), store, lcCatalogue, "The course's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllSoloClasses(), store, lcCatalogue,
+                                         "The course's topics could not be loaded");
     if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
         co_return answer.outcome;
     if (!answer.answered()) {
@@ -49,7 +50,8 @@ QCoro::Task<CallOutcome> loadSoloClasses(QPointer<MyCoursesStore> store, RemoteD
 
 QCoro::Task<CallOutcome> loadChapters(QPointer<MyCoursesStore> store, RemoteDataSource& remote,
                                       VESKCardModel course) {
-    const auto answer = co_await attempt(remote.getAllTopicsForMyCourse({}), store, lcCatalogue, "The course's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllTopicsForMyCourse({}), store, lcCatalogue,
+                                         "The course's topics could not be loaded");
     if (!isStillSelected(store, course) || answer.outcome == CallOutcome::Failed)
         co_return answer.outcome;
     if (!answer.answered() || !answer.data().status) {

@@ -1,7 +1,7 @@
 #include "pages/common/lecture/chapter_detail_screen.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "base/routes.h"
 #include "pages/common/courses/course_cards.h"
@@ -30,8 +30,8 @@ QCoro::Task<> showTopicsByChapter(QPointer<ChapterDetailStore> store, VESKCardMo
     AllTopicsForChapterRequestModel request;
     request.chapterId = chapter.id;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer =
-        co_await attempt(remote.getAllTopicsByChapter(request), store, lcCatalogue, "The chapter's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllTopicsByChapter(request), store, lcCatalogue,
+                                         "The chapter's topics could not be loaded");
     QList<VESKCardModel> cards;
     if (answer.answered() && answer.data().status)
         cards = topicCards(answer.data().result);

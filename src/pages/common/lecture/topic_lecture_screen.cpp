@@ -1,7 +1,7 @@
 #include "pages/common/lecture/topic_lecture_screen.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/library/lecture_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/lecture/chapter_widgets.h"
@@ -33,8 +33,8 @@ QCoro::Task<> showLecturesForTopic(QPointer<TopicLectureStore> store, QPointer<Q
         co_return;
     store->dispatch(topiclecture::UpdateSelectedTopic{topic});
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getAllLectureByTopic(topic.id, QStringLiteral("regular")), store,
-                                         lcCatalogue, "The topic's lectures could not be loaded");
+    const auto answer = co_await attempt(remote.getAllLectureByTopic(topic.id, QStringLiteral("regular")),
+                                         store, lcCatalogue, "The topic's lectures could not be loaded");
     QList<LectureCardModel> cards;
     if (answer.answered()) {
         for (const auto& lecture : answer.data().data)

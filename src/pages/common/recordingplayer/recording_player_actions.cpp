@@ -9,7 +9,6 @@
 #include "store/services.h"
 #include "utils/toast.h"
 
-
 #include <optional>
 
 namespace {
@@ -32,8 +31,8 @@ QCoro::Task<> getRecordedVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget>
         co_return;
     const VideoRequestModel request = VideoRequestModel::forViewer(store->state().userDataAppState.userData);
     RemoteDataSource& remote = services(store).remote();
-    const auto answer =
-        co_await attempt(remote.getVideoPlayUrl(tpStreamId, request), nullptr, lcRecording, "Recording playback grant failed");
+    const auto answer = co_await attempt(remote.getVideoPlayUrl(tpStreamId, request), nullptr, lcRecording,
+                                         "Recording playback grant failed");
     if (!answer.answered()) {
         showToast(context, someIssue, ToastKind::error);
         co_return;
@@ -50,7 +49,8 @@ QCoro::Task<> getLiveRecordedVideoData(QPointer<AppStore> store, QPointer<QWidge
     if (!store || !context || !id)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer = co_await attempt(remote.getRecordingData(*id), context, lcRecording, "Live class recording failed");
+    const auto answer =
+        co_await attempt(remote.getRecordingData(*id), context, lcRecording, "Live class recording failed");
     if (answer.outcome == CallOutcome::Failed) {
         showToast(context, someIssue, ToastKind::error);
         co_return;
@@ -72,8 +72,8 @@ QCoro::Task<> getSoloRecordedVideoData(QPointer<AppStore> store, QPointer<QWidge
     if (!store || !context || !id)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer =
-        co_await attempt(remote.getSoloRecordingData(*id), context, lcRecording, "Solo class recording failed");
+    const auto answer = co_await attempt(remote.getSoloRecordingData(*id), context, lcRecording,
+                                         "Solo class recording failed");
     if (answer.outcome == CallOutcome::Failed) {
         showToast(context, someIssue, ToastKind::error);
         co_return;

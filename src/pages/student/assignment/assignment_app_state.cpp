@@ -46,14 +46,15 @@ QCoro::Task<> showAssignmentForTopic(QPointer<AssignmentTopicStore> store, VESKC
         co_return;
     store->dispatch(assignmenttopic::UpdateSelectedItem{topic});
     RemoteDataSource& remote = services(store).remote();
-    const auto answer =
-        co_await attempt(remote.getAllAssignmentForTopic(topic.id), store, lcAssignment, "Assignments of the topic not loaded");
+    const auto answer = co_await attempt(remote.getAllAssignmentForTopic(topic.id), store, lcAssignment,
+                                         "Assignments of the topic not loaded");
     if (answer.outcome == CallOutcome::Failed || answer.outcome == CallOutcome::Abandoned)
         co_return;
     QList<TopicAssignmentCardModel> cards;
     if (answer.answered()) {
         for (const AllAssignmentModelData& item : answer.data().data)
-            cards.push_back({item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
+            cards.push_back(
+                {item.id, item.description, item.topicName, item.instructorName, item.assignmentFiles});
     }
     store->dispatch(assignmenttopic::UpdateAssignmentItem{cards});
 }
@@ -67,7 +68,8 @@ QCoro::Task<> initialFetchAssignment(QPointer<AssignmentTopicStore> store) {
 
 QCoro::Task<> showRecentAssignment(QPointer<AssignmentWidgetStore> store, const QObject* context) {
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getRecentAssignment(), store, lcAssignment, "Recent assignments not loaded");
+    const auto answer =
+        co_await attempt(remote.getRecentAssignment(), store, lcAssignment, "Recent assignments not loaded");
     if (!store)
         co_return;
     QList<LatestAssignmentCardModel> cards;

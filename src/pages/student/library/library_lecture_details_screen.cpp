@@ -1,7 +1,7 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "base/routes.h"
 #include "components/card/vesk_card.h"
@@ -32,8 +32,8 @@ QCoro::Task<> getAllAssignment(QPointer<LectureDetailStore> store, QPointer<QWid
     if (!store)
         co_return;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.getAssigmentByTopicId(topicId), store, lcCatalogue, "The lecture's assignments could not be loaded");
+    const auto answer = co_await attempt(remote.getAssigmentByTopicId(topicId), store, lcCatalogue,
+                                         "The lecture's assignments could not be loaded");
     if (!answer.answered())
         co_return;
     QList<LectureAssignmentCardModel> cards;
@@ -47,8 +47,8 @@ QCoro::Task<> showLectureDetail(QPointer<LectureDetailStore> store, QPointer<QWi
     if (!store)
         co_return;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.getLecturesDetailByRoomId(lecture.roomId), store, lcCatalogue, "The lecture detail could not be loaded");
+    const auto answer = co_await attempt(remote.getLecturesDetailByRoomId(lecture.roomId), store, lcCatalogue,
+                                         "The lecture detail could not be loaded");
     if (!answer.answered())
         co_return;
     getAllAssignment(store, context, answer.data().data.liveClassRoom.liveClassRoomDetail.topicId);

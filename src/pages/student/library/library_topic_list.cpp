@@ -14,8 +14,9 @@ QCoro::Task<QList<LectureCardModel>> fetchLibraryTopicCards(LibraryTopicListKind
     RemoteDataSource& remote = services(context).remote();
     QList<LectureCardModel> cards;
     if (kind == LibraryTopicListKind::lectures) {
-        const auto answer = co_await attempt(remote.getAllLectureByTopic(topicId, QStringLiteral("both")), nullptr,
-                                             lcCatalogue, "The library topic's list could not be loaded");
+        const auto answer =
+            co_await attempt(remote.getAllLectureByTopic(topicId, QStringLiteral("both")), nullptr,
+                             lcCatalogue, "The library topic's list could not be loaded");
         if (answer.answered()) {
             for (const auto& lecture : answer.data().data)
                 cards.append(lectureCardOfTopic(lecture));

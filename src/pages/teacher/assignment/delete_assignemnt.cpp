@@ -1,7 +1,7 @@
 #include "pages/teacher/assignment/delete_assignemnt.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/navbar/nav_icon.h"
@@ -89,8 +89,8 @@ QCoro::Task<> deleteAssignment(qint64 assignmentId, QPointer<QWidget> context, s
     if (!context)
         co_return;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.deleteAssignment(assignmentId), nullptr, lcAssignment, "Assignment delete failed");
+    const auto answer = co_await attempt(remote.deleteAssignment(assignmentId), nullptr, lcAssignment,
+                                         "Assignment delete failed");
     if (answer.answered() && onDeleted)
         onDeleted();
     if (!context)

@@ -24,7 +24,8 @@ LatestAssignmentCardModel latestUploadCard(const LatestUploadedAssignmentModelDa
 
 QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, const QObject* context) {
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getLatestAssignment(), store, lcAssignment, "The latest assignments could not be loaded");
+    const auto answer = co_await attempt(remote.getLatestAssignment(), store, lcAssignment,
+                                         "The latest assignments could not be loaded");
     if (!store || !answer.answered())
         co_return;
     QList<LatestAssignmentCardModel> cards;

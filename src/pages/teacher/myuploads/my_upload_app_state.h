@@ -33,7 +33,7 @@ using MyUploadWidgetStore = StoreOf<MyUploadWidgetAppState>;
 // otherwise.
 LatestAssignmentCardModel latestUploadCard(const LatestUploadedAssignmentModelData& assignment);
 
-// Loads the latest uploaded assignments with the facade of the services above `context` (the panel's own store
-// is not in the window yet while the panel is built); an empty answer or a failure keeps what the panel shows.
-// Also the reload after an assignment was created.
+// Loads the latest uploaded assignments with the facade of the services above `context` (the panel's own
+// store is not in the window yet while the panel is built); an empty answer or a failure keeps what the panel
+// shows. Also the reload after an assignment was created.
 QCoro::Task<> getLatestAssigmentapi(QPointer<MyUploadWidgetStore> store, const QObject* context);

@@ -6,7 +6,6 @@
 #include "store/services.h"
 #include "utils/formatting.h"
 
-
 namespace {
 
 LatestCompletedClassCardModel latestCompletedCard(const LatestCompletedClassesModelData& entry) {
@@ -38,8 +37,8 @@ QCoro::Task<> showTopicsForSubject(QPointer<RatingFeedbackDetailStore> store) {
         co_return;
     RemoteDataSource& remote = services(store).remote();
     AllTopicsForSubjectRequestModel request;
-    const auto answer =
-        co_await attempt(remote.getAllTopicsForSubject(std::move(request)), store, lcFeedback, "The subject's topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllTopicsForSubject(std::move(request)), store, lcFeedback,
+                                         "The subject's topics could not be loaded");
     if (answer.outcome == CallOutcome::Failed || answer.outcome == CallOutcome::Abandoned)
         co_return;
     QList<VESKCardModel> topics;
@@ -60,8 +59,8 @@ QCoro::Task<> showRatingFeedbackDetail(QPointer<RatingFeedbackDetailStore> store
         co_return;
     store->dispatch(ratingfeedbackdetail::UpdateSelectedItem{card});
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.getTopicFeedbackRatingDetail(card.id), store, lcFeedback, "The topic's ratings could not be loaded");
+    const auto answer = co_await attempt(remote.getTopicFeedbackRatingDetail(card.id), store, lcFeedback,
+                                         "The topic's ratings could not be loaded");
     // A late answer for a topic the user has since left is dropped.
     if (answer.outcome == CallOutcome::Abandoned || store->state().selectedItem != card)
         co_return;

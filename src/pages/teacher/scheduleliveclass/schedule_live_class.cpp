@@ -1,8 +1,8 @@
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
+#include "base/base_screen.h"
 #include "base/layout_form.h"
 #include "base/logging.h"
 #include "base/overlay.h"
@@ -381,8 +381,10 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleLiveclassStore> store, QPoint
     request.subjectName = store->state().selectedSubject;
     request.isSoloClass = false;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSchedule, "The lecture number could not be loaded");
-    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
+    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSchedule,
+                                         "The lecture number could not be loaded");
+    const QString lectureNo =
+        answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
     if (!store)
         co_return;
     const ScheduleLiveclassAppState& now = store->state();
@@ -407,8 +409,8 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
         AllTopicsForChapterRequestModel request;
         request.chapterId = *chapterId;
         RemoteDataSource& remote = services(store).remote();
-        const auto answer = co_await attempt(remote.getAllTopicsByChapter(std::move(request)), store, lcSchedule,
-                                             "The chapter's topics could not be loaded");
+        const auto answer = co_await attempt(remote.getAllTopicsByChapter(std::move(request)), store,
+                                             lcSchedule, "The chapter's topics could not be loaded");
         if (answer.answered() && answer.data().status) {
             for (const AccountCatalogueEntry& item : answer.data().result)
                 topics.push_back({item.id, item.name});

@@ -50,8 +50,8 @@ LatestSoloClassCardModel latestSoloClassCard(const AllSoloClassesModelData& solo
 
 QCoro::Task<> getSoloClass(QPointer<SoloClassesWidgetStore> store, const QObject* context) {
     RemoteDataSource& remote = services(context).remote();
-    const auto answer =
-        co_await attempt(remote.getLatestSoloClasses(), store, lcSoloClass, "The latest solo classes could not be loaded");
+    const auto answer = co_await attempt(remote.getLatestSoloClasses(), store, lcSoloClass,
+                                         "The latest solo classes could not be loaded");
     if (!store || !answer.answered())
         co_return;
     QList<LatestSoloClassCardModel> cards;
@@ -71,8 +71,8 @@ QCoro::Task<> showAllTopics(QPointer<SoloclassTopicDetailStore> store, QPointer<
         co_return;
     RemoteDataSource& remote = services(context).remote();
     PhysicsCourseTopicsRequestModel request;
-    const auto answer =
-        co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass, "The solo class topics could not be loaded");
+    const auto answer = co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass,
+                                         "The solo class topics could not be loaded");
     if (!answer.answered() || !answer.data().status)
         co_return;
     const QList<VESKCardModel> topics = topicCards(answer.data().result);
@@ -105,6 +105,7 @@ QCoro::Task<> showSoloclassTopicwiseDetails(QPointer<SoloclassTopicDetailStore> 
 
 QCoro::Task<> fetchTopicsDetailForSoloClassRoom(QPointer<SoloclassTopicDetailStore> store,
                                                 VESKCardModel topic, QPointer<QObject> context) {
-    QCoro::Task<> loading = showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(context));
+    QCoro::Task<> loading =
+        showSoloclassTopicwiseDetails(std::move(store), std::move(topic), std::move(context));
     co_await loading;
 }

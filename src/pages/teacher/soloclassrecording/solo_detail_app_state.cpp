@@ -5,7 +5,6 @@
 #include "store/services.h"
 #include "utils/toast.h"
 
-
 namespace solodetail {
 
 SoloDetailAppState soloDetailReducer(SoloDetailAppState state, const SoloDetailAction& action) {
@@ -22,7 +21,8 @@ QCoro::Task<> getSoloClassData(QPointer<SoloDetailStore> store, QPointer<QWidget
     if (!store || !context)
         co_return;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getSoloClassDetail(id), context, lcRecording, "Solo class detail failed");
+    const auto answer =
+        co_await attempt(remote.getSoloClassDetail(id), context, lcRecording, "Solo class detail failed");
     if (!store || answer.outcome == CallOutcome::Abandoned)
         co_return;
     if (!answer.answered()) {

@@ -1,12 +1,12 @@
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
+#include "base/base_screen.h"
 #include "base/layout_form.h"
 #include "base/logging.h"
-#include "base/routes.h"
 #include "base/overlay.h"
+#include "base/routes.h"
 #include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
@@ -219,11 +219,14 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleSoloclassStore> store) {
     if (!store)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const GetLectureNoRequestModel request{.classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
-    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSoloClass, "Solo lecture number failed");
+    const GetLectureNoRequestModel request{
+        .classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
+    const auto answer =
+        co_await attempt(remote.getLectureNumber(request), store, lcSoloClass, "Solo lecture number failed");
     if (answer.outcome == CallOutcome::Abandoned)
         co_return;
-    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
+    const QString lectureNo =
+        answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
     store->dispatch(UpdateSoloClassLectureNo{lectureNo});
 }
 
@@ -232,8 +235,8 @@ QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
         co_return;
     RemoteDataSource& remote = services(store).remote();
     PhysicsCourseTopicsRequestModel request;
-    const auto answer =
-        co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass, "Solo class topics failed");
+    const auto answer = co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass,
+                                         "Solo class topics failed");
     if (answer.outcome == CallOutcome::Abandoned)
         co_return;
     QList<ChapterTopicModel> topics;

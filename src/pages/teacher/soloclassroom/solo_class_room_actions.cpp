@@ -6,7 +6,6 @@
 #include "store/services.h"
 #include "utils/toast.h"
 
-
 namespace {
 
 const QString someIssue = QStringLiteral("Some issue, please try again");
@@ -17,8 +16,8 @@ QCoro::Task<> getPreviewSoloClassData(QPointer<AppStore> store, QPointer<QWidget
     if (!store || !context)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer =
-        co_await attempt(remote.getSoloClassDetail(soloClassRoomId), context, lcSoloClass, "Solo class room details failed");
+    const auto answer = co_await attempt(remote.getSoloClassDetail(soloClassRoomId), context, lcSoloClass,
+                                         "Solo class room details failed");
     if (answer.outcome == CallOutcome::Abandoned)
         co_return;
     if (answer.outcome == CallOutcome::Failed) {

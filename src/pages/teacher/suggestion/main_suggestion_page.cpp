@@ -1,7 +1,7 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/assignment/assignment_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/suggestion/custom_paginated_table.h"
@@ -115,7 +115,8 @@ QCoro::Task<> getAllFeedback(QPointer<QWidget> context, qint64 page) {
     // Only the latest fetch is stored: an earlier one answered late would show a page the table has left.
     const qint64 ticket = store->property(latestFetchKey).toLongLong() + 1;
     store->setProperty(latestFetchKey, ticket);
-    const auto answer = co_await attempt(remote.getAllStudentFeedback(request), store, lcFeedback, "Suggestions failed");
+    const auto answer =
+        co_await attempt(remote.getAllStudentFeedback(request), store, lcFeedback, "Suggestions failed");
     if (answer.outcome == CallOutcome::Abandoned || store->property(latestFetchKey).toLongLong() != ticket)
         co_return;
     if (!answer.answered()) {
@@ -136,7 +137,8 @@ QCoro::Task<> deleteAssignment(QPointer<QWidget> context, qint64 id) {
         co_return;
     RemoteDataSource& remote = services(context).remote();
     QPointer<QWidget> window = context->window();
-    const auto answer = co_await attempt(remote.deleteStudentFeedback(id), store, lcFeedback, "Deleting a suggestion failed");
+    const auto answer =
+        co_await attempt(remote.deleteStudentFeedback(id), store, lcFeedback, "Deleting a suggestion failed");
     if (answer.outcome == CallOutcome::Abandoned || !context || !window)
         co_return;
     if (answer.answered()) {

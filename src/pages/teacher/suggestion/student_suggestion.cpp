@@ -1,7 +1,7 @@
 #include "pages/teacher/suggestion/student_suggestion.h"
 
-#include "base/base_screen.h"
 #include "apiservices/models/feedback/student_feedback_models.h"
+#include "base/base_screen.h"
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
@@ -124,8 +124,8 @@ QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {
     // One request at a time: a second press while the first is on its way would send it twice.
     if (submit)
         submit->setEnabled(false);
-    const auto answer =
-        co_await attempt(remote.createStudentFeedback(request), nullptr, lcFeedback, "Sending a suggestion failed");
+    const auto answer = co_await attempt(remote.createStudentFeedback(request), nullptr, lcFeedback,
+                                         "Sending a suggestion failed");
     if (submit)
         submit->setEnabled(true);
     // A popup closed while the request was on its way takes its answer with it.

@@ -25,8 +25,8 @@ QCoro::Task<> getVideoUrlApi(QPointer<AppStore> store, QPointer<QWidget> context
     }
     RemoteDataSource& remote = services(store).remote();
     const VideoRequestModel request = VideoRequestModel::forViewer(profile);
-    const auto answer =
-        co_await attempt(remote.getVideoPlayUrl(assetId, request), nullptr, lcLiveClass, "Playback grant failed");
+    const auto answer = co_await attempt(remote.getVideoPlayUrl(assetId, request), nullptr, lcLiveClass,
+                                         "Playback grant failed");
     if (!answer.answered()) {
         showToast(context, QStringLiteral("Some issue, please try again"), ToastKind::error);
         co_return;

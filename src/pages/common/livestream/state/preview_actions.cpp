@@ -17,7 +17,8 @@ QCoro::Task<> getPreviewClassData(QPointer<AppStore> store, QPointer<QWidget> co
     // The socket still signs in with the profile's raw token.
     const QString token = store->state().userDataAppState.userData.token;
     RemoteDataSource& remote = services(store).remote();
-    const auto answer = co_await attempt(remote.getRoomPreviewData(roomId), nullptr, lcLiveClass, "Class preview failed");
+    const auto answer =
+        co_await attempt(remote.getRoomPreviewData(roomId), nullptr, lcLiveClass, "Class preview failed");
     if (answer.outcome == CallOutcome::Failed) {
         showToast(context, someIssue, ToastKind::error);
         co_return;
