@@ -99,6 +99,7 @@ async function main() {
   console.log(`  exam portal       ${base}/exam`);
   console.log(`  public website    ${base}/website/`);
   console.log(`  control API       ${base}/__control/requests | reset | override | sign-in | rooms | stream-status | emit | live/...`);
+  console.log(`  live class faults ${base}/__control/live/panel   (drop, stop pings, refuse, restart)`);
   if (options.bots) console.log('  demo participants are in the ongoing class (--bots)');
   if (options.now) console.log(`  clock started at ${sim.store.now().toString()}`);
   console.log('Development credentials:');

@@ -6,8 +6,8 @@
 // function (io, context) called once the servers exist. `context` gives it the store (classes,
 // users, session tokens: store.userForToken), `onReset`, a list of functions the control reset
 // runs after the data has been seeded again, `onClose`, functions run when the simulator closes,
-// `control`, a router for extra /__control endpoints, and `bots`, whether demo participants should
-// fill the ongoing class.
+// `control`, a router for extra /__control endpoints, `bots`, whether demo participants should
+// fill the ongoing class, and `relisten`, which restarts the listener on the same port (see below).
 
 const http = require('http');
 const crypto = require('crypto');
@@ -82,7 +82,45 @@ function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = fal
   // The heartbeat is Engine.IO's (25 s and 20 s by default); tests shorten it to notice a silent server soon.
   const io = new Server(server, { serveClient: false, maxHttpBufferSize: MAX_SOCKET_MESSAGE,
     pingInterval: pingIntervalMs, pingTimeout: pingTimeoutMs });
-  const context = { store, onReset, onClose, control: controlExtensions, bots };
+  // Every TCP connection, so a restart can cut them all as a server process going away would.
+  const connections = new Set();
+  server.on('connection', (c) => {
+    connections.add(c);
+    c.once('close', () => connections.delete(c));
+  });
+  let closed = false;
+  let restarting = false;
+  let wake = null; // ends the pause of a restart under way early, when the simulator closes
+
+  /**
+   * Stops listening, cuts every TCP connection but `keep` (websockets, long polls, idle keep-alives) with no
+   * goodbye, and listens on the same port again `downMs` later; until then connecting is refused. Resolves
+   * once it listens again.
+   */
+  async function relisten({ downMs = 0, keep = null } = {}) {
+    if (restarting) throw new Error('a restart is already under way');
+    restarting = true;
+    try {
+      const { port } = server.address();
+      server.close();
+      const cut = [...connections].filter((c) => c !== keep);
+      await Promise.all(cut.map((c) => new Promise((resolve) => { c.once('close', resolve); c.destroy(); })));
+      await new Promise((resolve) => {
+        const timer = setTimeout(resolve, downMs);
+        wake = () => { clearTimeout(timer); resolve(); };
+      });
+      if (closed) throw new Error('the simulator closed during the restart');
+      await new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, HOST, () => { server.off('error', reject); resolve(); });
+      });
+    } finally {
+      restarting = false;
+      wake = null;
+    }
+  }
+
+  const context = { store, onReset, onClose, control: controlExtensions, bots, relisten };
   for (const register of realtime) register(io, context);
 
   return {
@@ -96,6 +134,8 @@ function createSimulator({ ingestDelayMs = 5000, realtime = REALTIME, bots = fal
     },
     close() {
       // Closing the Socket.IO server closes the HTTP server under it too.
+      closed = true;
+      if (wake) wake();
       for (const fn of onClose) fn();
       return new Promise((resolve) => {
         server.closeAllConnections();

@@ -5,11 +5,13 @@
 // the class service's REST reads show it afterwards (class status, files, leaderboard, recording status).
 //
 // Each connection authenticates with {"secret_token": <session token>} in the handshake. Room members
-// are either sockets or in-process bots (lib/livebots.js); both go through the same actions below.
+// are either sockets or in-process bots (lib/livebots.js); both go through the same actions below. After
+// a restart of the server, the members that had a connection stay listed as away until they join again.
 
 const crypto = require('crypto');
 const express = require('express');
 const v = require('./views');
+const { LIVE_PANEL_PAGE } = require('./livepanel');
 
 /** Largest Socket.IO message (and binary attachment) the engine accepts; larger ones drop the connection. */
 const MAX_SOCKET_MESSAGE = 25 * 1024 * 1024;
@@ -22,8 +24,16 @@ const MAX_TEXT = 4000;
 const MAX_POLL_SECONDS = 600;
 const MAX_POLL_EXTENSION = 300;
 const ANSWER_GRACE_MS = 2000;
+/** Longest a restart keeps the port closed. */
+const MAX_RESTART_DOWN_MS = 60000;
 /** A student who joins during a poll gets it when at least this many seconds are left. */
 const LATE_POLL_MIN_SECONDS = 3;
+
+/** What a refused connection or join says unless the control request gives its own text. */
+const REFUSALS = {
+  connect: 'The class server refused the connection',
+  join: 'You cannot rejoin this class right now',
+};
 
 const LETTERS = 'ABCDEFGHIJ';
 const POLL_TYPES = ['poll', 'mcq', 'tf'];
@@ -107,6 +117,11 @@ class LiveClassServer {
     this.bots = null; // set by the bot module when bots are on
     this.withheld = new Map(); // event -> acknowledgements still to withhold (Infinity: until reset)
     this.heldBack = []; // the events received whose acknowledgement was withheld, oldest first
+    this.refusals = { connect: null, join: null }; // mode -> {message, userId, left} while set
+    this.connections = []; // every connection attempt since the last reset, oldest first
+    this.silenced = new WeakSet(); // Engine.IO connections the server stopped pinging
+    const { pingInterval, pingTimeout } = io.engine.opts;
+    this.heartbeat = { pingInterval, pingTimeout }; // the settings the simulator started with
   }
 
   room(roomId) {
@@ -190,6 +205,7 @@ class LiveClassServer {
   /** Takes a member out of its room and tells the others. */
   remove(room, member) {
     if (room.members.get(member.key) !== member) return;
+    clearTimeout(member.awayTimer);
     room.members.delete(member.key);
     this.announce(room, member.key, 'peer_leave', { peerLeaved: member.peer });
     if (member.bot) member.bot.removed();
@@ -430,14 +446,26 @@ class LiveClassServer {
 
   // ---- sockets
 
+  /** The Socket.IO connect step: the session token must be known, and connecting must not be refused. */
   authenticate(socket, next) {
+    const refuse = (message) => {
+      this.logConnection(socket, message);
+      next(new Error(message));
+    };
     const auth = socket.handshake.auth;
     const token = isObject(auth) && typeof auth.secret_token === 'string' ? auth.secret_token : '';
-    if (!token) return next(new Error('A session token is required'));
+    if (!token) return refuse('A session token is required');
     const user = this.store.userForToken(token);
-    if (!user) return next(new Error('Invalid or expired session token'));
+    if (!user) return refuse('Invalid or expired session token');
     socket.data.user = { id: String(user.id), name: user.name, email: user.email, isTeacher: user.user_type === 1 };
+    const refusal = this.takeRefusal('connect', socket.data.user);
+    if (refusal) return refuse(refusal);
+    this.logConnection(socket, null);
     return next();
+  }
+
+  logConnection(socket, error) {
+    this.connections.push({ socketId: socket.id, userId: socket.data.user ? socket.data.user.id : null, error });
   }
 
   attach(socket) {
@@ -479,7 +507,8 @@ class LiveClassServer {
     on('join_room', (payload, ack) => {
       const roomId = isObject(payload) ? payload.roomId : undefined;
       const previous = memberOf();
-      const result = this.join(roomId, { key: socket.id, user, socket });
+      const refusal = this.takeRefusal('join', user);
+      const result = refusal ? { error: refusal } : this.join(roomId, { key: socket.id, user, socket });
       if (result.error) return ack({ success: false, errMsg: result.error, selfDetails: null, leaderBoardData: [] });
       // Joining another class leaves the one this socket was in.
       if (previous && previous.roomId !== roomId) this.remove(this.rooms.get(previous.roomId), previous);
@@ -603,8 +632,98 @@ class LiveClassServer {
       conn.pingTimeoutTimer = null;
       conn.schedulePing = () => {};
       conn.resetPingTimeout = () => {};
+      this.silenced.add(conn);
     }
     return sockets.length;
+  }
+
+  /**
+   * Undoes silence(): the server pings those connections again, the first ping at once (so a client that
+   * has not given up yet keeps the connection), then at the usual interval. Answers how many it resumed.
+   */
+  unsilence(sockets) {
+    let resumed = 0;
+    for (const { conn } of sockets) {
+      if (!this.silenced.has(conn)) continue;
+      this.silenced.delete(conn);
+      delete conn.schedulePing;
+      delete conn.resetPingTimeout;
+      if (conn.readyState !== 'open') continue;
+      conn.schedulePing();
+      conn.hasRefreshedPingTimeout = false;
+      conn.sendPacket('ping');
+      conn.resetPingTimeout();
+      resumed += 1;
+    }
+    return resumed;
+  }
+
+  /**
+   * From now on connecting ("connect": the Socket.IO connect step answers an error with `message`) or
+   * joining a class ("join": the "join_room" acknowledgement is refused with `message` as "errMsg") is
+   * refused, for everyone or only the user `userId`, `times` times (0: until cleared).
+   */
+  refuse(mode, { message, userId, times }) {
+    this.refusals[mode] = { message: message || REFUSALS[mode], userId: userId ?? null,
+      left: times > 0 ? times : Infinity };
+  }
+
+  stopRefusing() {
+    this.refusals = { connect: null, join: null };
+  }
+
+  /** The text to refuse `user` with in this mode, counting the refusal; null when it is not refused. */
+  takeRefusal(mode, user) {
+    const r = this.refusals[mode];
+    if (!r || (r.userId !== null && r.userId !== user.id)) return null;
+    r.left -= 1;
+    if (r.left <= 0) this.refusals[mode] = null;
+    return r.message;
+  }
+
+  refusalsView() {
+    const view = (r) => r && { message: r.message, userId: r.userId, times: r.left === Infinity ? 0 : r.left };
+    return { connect: view(this.refusals.connect), join: view(this.refusals.join) };
+  }
+
+  /** The heartbeat the next handshakes announce and the server keeps to from now on. */
+  setHeartbeat({ pingInterval, pingTimeout }) {
+    if (pingInterval !== undefined) this.io.engine.opts.pingInterval = pingInterval;
+    if (pingTimeout !== undefined) this.io.engine.opts.pingTimeout = pingTimeout;
+  }
+
+  /**
+   * Restarts the server as a process restart with a persistent store would: every connection is cut with
+   * no goodbye and the port is closed for `downMs`. Kept: the rooms with their members (those who had a
+   * connection become away entries: listed to previews, replaced when the same person joins again, and gone
+   * with "peer_leave" if they do not within one heartbeat, ping interval plus timeout, of the server listening
+   * again), bots, the running poll and its deadline, and everything in the store. Lost: the connections and
+   * who was looking at a preview. Chat and questions are relayed, never stored, so there is none to keep.
+   */
+  async restart(relisten, { downMs, keep }) {
+    const sockets = [...this.io.of('/').sockets.values()];
+    const away = [];
+    for (const room of this.rooms.values()) {
+      room.watchers.clear();
+      for (const member of room.list((m) => m.socket)) {
+        member.socket = null;
+        member.away = true;
+        away.push([room, member]);
+      }
+    }
+    // The connections' own disconnects must not take anyone out of a room now.
+    for (const socket of sockets) {
+      socket.data.roomId = null;
+      socket.data.previewRoomId = null;
+    }
+    await relisten({ downMs, keep });
+    const { pingInterval, pingTimeout } = this.io.engine.opts;
+    for (const [room, member] of away) {
+      if (room.members.get(member.key) !== member) continue;
+      member.awayTimer = setTimeout(() => this.remove(room, member), pingInterval + pingTimeout);
+      member.awayTimer.unref();
+    }
+    return { disconnected: sockets.length, away: away.length };
   }
 
   /**
@@ -646,7 +765,7 @@ class LiveClassServer {
       rooms.push({
         roomId: room.roomId, classId: lecture?.id ?? null, classStatus: lecture ? this.store.classStatus(lecture) : null,
         streamStatus: lecture?.recordings[0]?.status ?? null,
-        peers: room.list().map((m) => ({ ...m.peer, bot: Boolean(m.bot) })),
+        peers: room.list().map((m) => ({ ...m.peer, bot: Boolean(m.bot), away: Boolean(m.away) })),
         previewing: room.watchers.size,
         poll: state ? { ...state.data, open: state.open, answers: state.answers.size,
           secondsLeft: state.open ? Math.max(0, Math.ceil((state.deadline - this.store.clock.ms()) / 1000)) : 0 } : null,
@@ -656,15 +775,21 @@ class LiveClassServer {
   }
 
   reset() {
-    for (const room of this.rooms.values()) if (room.poll) clearTimeout(room.poll.timer);
+    for (const room of this.rooms.values()) {
+      if (room.poll) clearTimeout(room.poll.timer);
+      for (const m of room.members.values()) clearTimeout(m.awayTimer);
+    }
     this.rooms.clear();
     this.withheld.clear();
     this.heldBack = [];
+    this.stopRefusing();
+    this.connections = [];
+    this.setHeartbeat(this.heartbeat);
     this.io.disconnectSockets(true);
   }
 }
 
-function controlRoutes(server) {
+function controlRoutes(server, relisten) {
   const r = express.Router();
   r.get('/rooms', (req, res) => res.json({ rooms: server.snapshot() }));
   r.post('/stream-status', (req, res) => {
@@ -702,6 +827,10 @@ function controlRoutes(server) {
     const sockets = targetsOf(req, res);
     return sockets && res.json({ ok: true, silenced: server.silence(sockets) });
   });
+  r.post('/live/unsilence', (req, res) => {
+    const sockets = targetsOf(req, res);
+    return sockets && res.json({ ok: true, resumed: server.unsilence(sockets) });
+  });
   r.post('/live/frames', (req, res) => {
     const frames = isObject(req.body) ? req.body.frames : undefined;
     const valid = (f) => isObject(f) && (typeof f.text === 'string' || typeof f.binary === 'string');
@@ -720,9 +849,49 @@ function controlRoutes(server) {
     return res.json({ ok: true, event, times });
   });
   r.get('/live/withheld', (req, res) => res.json({ events: server.heldBack }));
-  r.get('/live/engine', (req, res) => {
+  const engineView = () => {
     const { pingInterval, pingTimeout, maxHttpBufferSize } = server.io.engine.opts;
-    res.json({ pingInterval, pingTimeout, maxPayload: maxHttpBufferSize });
+    return { pingInterval, pingTimeout, maxPayload: maxHttpBufferSize };
+  };
+  r.get('/live/engine', (req, res) => res.json(engineView()));
+  r.post('/live/engine', (req, res) => {
+    const { pingInterval, pingTimeout } = isObject(req.body) ? req.body : {};
+    const valid = (ms) => ms === undefined || (isWhole(ms) && ms >= 1);
+    if ((pingInterval === undefined && pingTimeout === undefined) || !valid(pingInterval) || !valid(pingTimeout)) {
+      return res.status(400).json({ error: '"pingInterval" and "pingTimeout" must be whole milliseconds, at least 1' });
+    }
+    server.setHeartbeat({ pingInterval, pingTimeout });
+    return res.json(engineView());
+  });
+
+  r.post('/live/refuse', (req, res) => {
+    const { mode, message, userId, times = 0 } = isObject(req.body) ? req.body : {};
+    if (!['connect', 'join', 'off'].includes(mode)) {
+      return res.status(400).json({ error: '"mode" must be "connect", "join" or "off"' });
+    }
+    const validUser = userId === undefined || typeof userId === 'string' || isWhole(userId);
+    if ((message !== undefined && !nonEmptyText(message)) || !validUser || !isWhole(times) || times < 0) {
+      return res.status(400).json({ error: '"message" must be non-empty text, "userId" an id, "times" 0 or more' });
+    }
+    if (mode === 'off') server.stopRefusing();
+    else server.refuse(mode, { message, userId: userId === undefined ? null : String(userId), times });
+    return res.json({ ok: true, refusing: server.refusalsView() });
+  });
+  r.get('/live/connections', (req, res) => res.json({ connections: server.connections }));
+
+  r.get('/live/panel', (req, res) => res.type('html').send(LIVE_PANEL_PAGE));
+  r.post('/live/restart', async (req, res) => {
+    const { downMs = 0 } = isObject(req.body) ? req.body : {};
+    if (!isWhole(downMs) || downMs < 0 || downMs > MAX_RESTART_DOWN_MS) {
+      return res.status(400).json({ error: `"downMs" must be whole milliseconds from 0 to ${MAX_RESTART_DOWN_MS}` });
+    }
+    // This answer's own connection is the only one that survives; it closes once answered.
+    res.set('Connection', 'close');
+    try {
+      return res.json({ ok: true, ...(await server.restart(relisten, { downMs, keep: req.socket })) });
+    } catch (err) {
+      return res.status(500).json({ error: err.message });
+    }
   });
   return r;
 }
@@ -733,7 +902,7 @@ function liveClassServer(io, context) {
   io.use((socket, next) => server.authenticate(socket, next));
   io.on('connection', (socket) => server.attach(socket));
   context.onReset.push(() => server.reset());
-  if (context.control) context.control.use(controlRoutes(server));
+  if (context.control) context.control.use(controlRoutes(server, context.relisten));
   context.liveClass = server;
   return server;
 }

@@ -24,7 +24,8 @@ public:
 };
 
 // Everything the client asks of the machine that tests must replace: dialogs of the system, the clipboard,
-// the web browser, the device's identity, the credential store and the clock of timed screens.
+// the web browser, the device's identity, the credential store, the clock of timed screens and the
+// network's comings and goings.
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
@@ -42,6 +43,9 @@ public:
     virtual CredentialStore& credentialStore() = 0;
     // Calls `fire` once after `ms` milliseconds, unless `context` is gone by then.
     virtual void singleShot(int ms, QObject* context, std::function<void()> fire) = 0;
+    // Calls `fire` each time the system reports that the network is reachable again, while `context` lives.
+    // Where the system reports nothing, it is never called.
+    virtual void whenNetworkReturns(QObject* context, std::function<void()> fire) = 0;
 };
 
 // The installed services; the program installs the real machine's (createSystemPlatform), tests their own.

@@ -45,6 +45,15 @@ void MyApp::followSession() {
             layer->close();
         m_navigator->open(route::Home{getUserDataFromStore(this)}, RouteMode::ReplaceAll);
     });
+    // The server would not take the user back into the class after a drop: its reason is shown, and the
+    // class screen gives way to the preview below it.
+    connect(m_session, &LiveClassSession::rejoinRefused, this, [this](const QString& message) {
+        for (auto* layer : findChildren<OverlayLayer*>(Qt::FindDirectChildrenOnly))
+            layer->close();
+        if (m_navigator->top() && m_navigator->top()->findChild<LiveClassDesktopScreen*>())
+            m_navigator->pop();
+        showToast(this, message, ToastKind::error);
+    });
     // When the live class server asks a student who just left a class for a rating, the rating popup
     // opens over whatever is shown by then.
     connect(m_session, &LiveClassSession::ratingRequested, this,

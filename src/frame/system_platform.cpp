@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QSysInfo>
+#include <QNetworkInformation>
 #include <QTimer>
 
 #include <QCoro/QCoroSignal>
@@ -82,6 +83,16 @@ public:
 
     void singleShot(int ms, QObject* context, std::function<void()> fire) override {
         QTimer::singleShot(ms, context, std::move(fire));
+    }
+
+    void whenNetworkReturns(QObject* context, std::function<void()> fire) override {
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+            return;
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, context,
+                         [fire = std::move(fire)](QNetworkInformation::Reachability reachability) {
+                             if (reachability == QNetworkInformation::Reachability::Online)
+                                 fire();
+                         });
     }
 
 private:

@@ -51,6 +51,10 @@ AppState appStateReducer(AppState state, const AppAction& action) {
                 state.soloClassDetailDataAppState = soloclassdetail::soloClassDetailDataReducer(
                     std::move(state.soloClassDetailDataAppState), a);
             },
+            [&](const liveconnection::LiveConnectionAction& a) {
+                state.liveConnectionAppState =
+                    liveconnection::liveConnectionReducer(std::move(state.liveConnectionAppState), a);
+            },
         },
         action);
     return state;

@@ -5,6 +5,7 @@
 #include "components/navbar/navbar_app_state.h"
 #include "pages/common/livestream/state/chat_widget_app_state.h"
 #include "pages/common/livestream/state/live_class_app_states.h"
+#include "pages/common/livestream/state/live_connection_app_state.h"
 #include "pages/common/livestream/state/peers_widget_app_state.h"
 #include "pages/common/recordingplayer/recording_player_app_state.h"
 #include "pages/common/upcomingclasses/upcoming_widget_app_state.h"
@@ -30,6 +31,7 @@ struct AppState {
     PollTimerAppState pollTimerAppState;
     ExamPortalAppState examPortalAppState;
     SoloClassDetailDataAppState soloClassDetailDataAppState;
+    LiveConnectionAppState liveConnectionAppState;
 
     bool operator==(const AppState&) const = default;
 
@@ -47,6 +49,7 @@ struct AppState {
         field("pollTimerAppState", &AppState::pollTimerAppState),
         field("examPortalAppState", &AppState::examPortalAppState),
         field("soloClassDetailDataAppState", &AppState::soloClassDetailDataAppState),
+        field("liveConnectionAppState", &AppState::liveConnectionAppState),
     };
 };
 
@@ -55,7 +58,7 @@ using AppAction =
                  uploadliveclassfile::UploadLiveclassFileAction, navbar::NavbarAction, tpstream::TPStreamAction,
                  previewdata::PreviewDataAction, recordingplayer::RecordingPlayerAction,
                  polltimer::PollTimerAction, examportal::ExamPortalAction,
-                 soloclassdetail::SoloClassDetailDataAction>;
+                 soloclassdetail::SoloClassDetailDataAction, liveconnection::LiveConnectionAction>;
 
 // Hands each action to the reducer of the feature it belongs to; every other sub-state is kept as it is.
 AppState appStateReducer(AppState state, const AppAction& action);

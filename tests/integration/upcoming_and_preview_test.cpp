@@ -12,7 +12,9 @@
 #include "frame/main_scaffold.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
+#include "pages/common/livestream/mainscreen/chat/live_message_field.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
+#include "pages/common/livestream/mainscreen/reconnecting_banner.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -30,6 +32,8 @@
 #include "utils/toast.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,6 +274,46 @@ TEST_F(UpcomingAndPreviewTest, ClosingDuringAClassAsksAndLeavesBeforeClosing) {
     // Outside a class the window closes without asking.
     openFrame(1280);
     EXPECT_TRUE(app->close());
+}
+
+// A drop in the class shows the banner over the video with the next try, and sending waits with the typed
+// text kept; once rejoined the banner goes. A refused rejoin shows the server's text and the preview again.
+TEST_F(UpcomingAndPreviewTest, ADropShowsTheBannerAndARefusedRejoinReturnsToThePreview) {
+    const auto& lecture = weekly.ongoing.front();
+    teacherJoins(lecture.roomId);
+    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
+    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
+    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(joined.wait(waitMs));
+    auto* banner = app->navigator().top()->findChild<ReconnectingBanner*>();
+    auto* field = app->navigator().top()->findChild<LiveMessageField*>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(banner->isHidden());
+    field->lineEdit()->setText(QStringLiteral("typed before the drop"));
+
+    const QString student = simulator::seededProfile(false, studentToken).id;
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(student), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, waitMs));
+    EXPECT_EQ(banner->message()->text(), QStringLiteral("Reconnecting… next try in 1 s"));
+    EXPECT_FALSE(field->sendButton()->isEnabled());
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(field->lineEdit()->text(), QStringLiteral("typed before the drop")) << "nothing sent, nothing lost";
+
+    fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected() && banner->isHidden(); }, waitMs));
+    EXPECT_TRUE(field->sendButton()->isEnabled());
+    EXPECT_EQ(joined.size(), 1) << "no second class screen";
+
+    simulator::refuseRejoin({.at = simulator::RefuseAt::Join, .message = QStringLiteral("The class is full")});
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(student), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isReconnecting(); }, waitMs));
+    fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errorToasts().contains(QStringLiteral("The class is full")); }, waitMs));
+    EXPECT_EQ(app->navigator().depth(), 1) << "back on the preview";
+    EXPECT_EQ(app->navigator().top()->findChild<LiveClassDesktopScreen*>(), nullptr);
+    simulator::stopRefusingRejoin();
 }
 
 // In the narrow form "Join class" is in sight from the start, above the bottom bar, without scrolling; in

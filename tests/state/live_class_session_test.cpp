@@ -1,7 +1,8 @@
 // The live class session against the simulator, with no window anywhere: what it reports to the frame
 // (the screen to open, the way home, the rating to offer, the errors to show) when a class is joined,
-// refused, left, ended and lost.
+// refused, left, ended and lost, and how a dropped connection is tried again.
 
+#include "config/settings.h"
 #include "socket/mainsocket/live_class_session.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
@@ -11,6 +12,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -70,6 +74,8 @@ protected:
     LiveClassSession session{store};
     std::unique_ptr<socketio::Client> teacher;
     Reports reports;
+    // The seeded student's user id, as the live class server knows the connection.
+    const QString studentId = QStringLiteral("1043");
 };
 
 TEST_F(LiveClassSessionTest, AJoinNamesTheScreenThatAskedAndARefusalTellsItWhy) {
@@ -130,14 +136,154 @@ TEST_F(LiveClassSessionTest, AnEndWithoutAConnectionLeavesAndSaysTheClassGoesOn)
               QString::fromLatin1(LiveClassSession::notConnectedText));
 }
 
-TEST_F(LiveClassSessionTest, AConnectionTheServerDropsIsReportedOnceAndNotAsALeave) {
+// The server closing the connection itself (its disconnect packet) is not undone by trying again.
+TEST_F(LiveClassSessionTest, AConnectionTheServerClosesIsReportedOnceAndNotTriedAgain) {
     joined();
-    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(QStringLiteral("1043")), simulator::Drop::Abrupt), 1);
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Clean), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.errors.isEmpty(); }, waitMs));
     ASSERT_EQ(reports.errors.size(), 1);
     EXPECT_EQ(reports.errors.front().first, nullptr);
     EXPECT_EQ(reports.errors.front().second, QString::fromLatin1(LiveClassSession::connectionLostText));
     EXPECT_EQ(reports.classLeft, 0) << "the screens stay; the user decides";
+    EXPECT_FALSE(session.isReconnecting());
+}
+
+// A drop nobody asked for is tried again on the platform clock, first within a second; once back the
+// student is in the room again (the teacher hears their chat), with no second class screen, no report, and
+// the chat as it was.
+TEST_F(LiveClassSessionTest, ADropIsRejoinedWithoutASecondScreenAndKeepsTheChat) {
+    joined();
+    store.dispatch(chat::ChatMessageReceived{{QStringLiteral("before the drop"), {}}});
+    const auto chatBefore = store.state().chatWidgetAppState.chatMessages;
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    const LiveConnectionAppState& connection = store.state().liveConnectionAppState;
+    EXPECT_TRUE(connection.reconnecting);
+    EXPECT_EQ(connection.secondsToNextTry, 1) << "the first try comes within a second";
+    EXPECT_FALSE(session.isConnected());
+
+    fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isConnected(); }, waitMs));
+    EXPECT_FALSE(session.isReconnecting());
+    EXPECT_FALSE(store.state().liveConnectionAppState.reconnecting);
+
+    QStringList heard;
+    teacher->on(QStringLiteral("chat_msg_from_server"), [&](const socketio::Json& arguments, const socketio::Ack&) {
+        heard << QString::fromStdString(arguments.at(0).value("msg", std::string()));
+    });
+    // The rejoin's join is answered before anything sent after it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            session.sendChatMessage(QStringLiteral("back"));
+            return !heard.isEmpty();
+        },
+        waitMs));
+    EXPECT_EQ(heard.front(), QStringLiteral("back"));
+    EXPECT_EQ(reports.joined.size(), 1) << "no second class screen";
+    EXPECT_TRUE(reports.errors.isEmpty());
+    EXPECT_EQ(reports.classLeft, 0);
+    EXPECT_EQ(store.state().chatWidgetAppState.chatMessages, chatBefore);
+}
+
+TEST_F(LiveClassSessionTest, TheNetworkComingBackTriesAtOnce) {
+    joined();
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    fakePlatform().networkReturns();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.isConnected(); }, waitMs)) << "without the clock moving";
+}
+
+// "Leave" while the tries go on stops them and goes home at once.
+TEST_F(LiveClassSessionTest, LeavingDuringTheTriesStopsThem) {
+    joined();
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    session.leaveRoomHandler(LiveClassSession::LeaveReason::InsideClass);
+    EXPECT_EQ(reports.classLeft, 1);
+    EXPECT_FALSE(session.isReconnecting());
+    EXPECT_FALSE(store.state().liveConnectionAppState.reconnecting);
+    fakePlatform().advance(LiveClassSession::retryMaxMs);
+    QTest::qWait(0);
+    EXPECT_FALSE(session.isConnected()) << "no try after the leave";
+    EXPECT_TRUE(reports.errors.isEmpty());
+}
+
+// With the server out of reach every try fails; the tries give up once they have waited five minutes, with
+// the lost-connection report.
+TEST_F(LiveClassSessionTest, TriesThatKeepFailingGiveUpWithTheLostReport) {
+    joined();
+    Settings unreachable = settings();
+    unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:9/");
+    setSettings(unreachable);
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    qint64 advanced = 0;
+    // Each try waits at least half of its ceiling, so far fewer rounds than this reach five minutes.
+    for (int round = 0; session.isReconnecting() && round < 100; ++round) {
+        // The clock brings the next try; once it has failed the one after it is scheduled.
+        fakePlatform().advance(LiveClassSession::retryMaxMs);
+        advanced += LiveClassSession::retryMaxMs;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !session.isReconnecting() || store.state().liveConnectionAppState.secondsToNextTry > 0; },
+            waitMs));
+    }
+    EXPECT_FALSE(session.isReconnecting());
+    ASSERT_EQ(reports.errors.size(), 1);
+    EXPECT_EQ(reports.errors.front().second, QString::fromLatin1(LiveClassSession::connectionLostText));
+    EXPECT_GE(advanced, LiveClassSession::giveUpAfterMs - LiveClassSession::retryMaxMs) << "not before";
+    EXPECT_FALSE(store.state().liveConnectionAppState.reconnecting);
+}
+
+// The server refusing the rejoin itself: a refused connection ends the tries at once with the lost report;
+// a refused join shows the server's text and hands the user back to the preview, whose connection stays.
+TEST_F(LiveClassSessionTest, ARefusedRejoinEndsTheTriesOrReturnsToThePreview) {
+    QList<QString> refusals;
+    QObject::connect(&session, &LiveClassSession::rejoinRefused, &preview,
+                     [&](const QString& message) { refusals.append(message); });
+    joined();
+    simulator::refuseRejoin({.at = simulator::RefuseAt::Join, .message = QStringLiteral("The class is full")});
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refusals.isEmpty(); }, waitMs));
+    EXPECT_EQ(refusals, QList<QString>{QStringLiteral("The class is full")});
+    EXPECT_TRUE(session.isConnected()) << "the preview's connection stays";
+    EXPECT_TRUE(reports.errors.isEmpty());
+    simulator::stopRefusingRejoin();
+
+    // Joined again, then dropped with every connection refused.
+    reports = {};
+    session.joinRoomHandler(world.ongoing().roomId, &preview);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.joined.isEmpty(); }, waitMs));
+    simulator::refuseRejoin({.at = simulator::RefuseAt::Connect});
+    ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(studentId), simulator::Drop::Abrupt), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isReconnecting(); }, waitMs));
+    fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.errors.isEmpty(); }, waitMs));
+    EXPECT_EQ(reports.errors.front().second, QString::fromLatin1(LiveClassSession::connectionLostText));
+    EXPECT_FALSE(session.isReconnecting()) << "no more tries after the server said no";
+    simulator::stopRefusingRejoin();
+}
+
+// The connection runs on its own thread: a stall of this thread longer than the server's ping interval and
+// timeout leaves it up, and what arrived meanwhile is applied afterwards, in order.
+TEST_F(LiveClassSessionTest, AStalledWindowKeepsTheConnectionAndItsEventsInOrder) {
+    simulator::setHeartbeat(100, 200);
+    joined();
+    for (const char* text : {"one", "two", "three"})
+        teacher->emitEvent(QStringLiteral("chat_msg_to_server"), {{"msg", text}});
+    // The teacher's messages leave its socket before the stall.
+    QTest::qWait(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.state().chatWidgetAppState.chatMessages.size() == 3; }, waitMs));
+    QStringList texts;
+    for (const ChatMessageModel& message : store.state().chatWidgetAppState.chatMessages)
+        texts << message.msg;
+    EXPECT_EQ(texts, (QStringList{"one", "two", "three"}));
+    QTest::qWait(300);
+    EXPECT_TRUE(session.isConnected());
+    EXPECT_FALSE(session.isReconnecting());
+    EXPECT_TRUE(reports.errors.isEmpty());
 }
 
 } // namespace

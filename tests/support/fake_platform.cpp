@@ -55,8 +55,24 @@ void FakePlatform::advance(int ms) {
     now = target;
 }
 
+void FakePlatform::whenNetworkReturns(QObject* context, std::function<void()> fire) {
+    m_networkWatchers.push_back({context, std::move(fire)});
+}
+
+void FakePlatform::networkReturns() {
+    // A watcher may add another while it runs: the list is copied first.
+    const std::vector<Watcher> watchers = m_networkWatchers;
+    for (const Watcher& watcher : watchers) {
+        if (watcher.context)
+            watcher.fire();
+    }
+}
+
 void FakePlatform::reset() {
+    // Whoever watches the network still does, as on a real system.
+    std::vector<Watcher> watchers = std::move(m_networkWatchers);
     *this = FakePlatform{};
+    m_networkWatchers = std::move(watchers);
 }
 
 namespace {

@@ -30,10 +30,13 @@ public:
     QString machineId() override { return deviceId; }
     CredentialStore& credentialStore() override { return credentials; }
     void singleShot(int ms, QObject* context, std::function<void()> fire) override;
+    void whenNetworkReturns(QObject* context, std::function<void()> fire) override;
 
     // Moves the clock forward, firing every timer that falls due, in order.
     void advance(int ms);
     void reset();
+    // The system reports the network reachable again.
+    void networkReturns();
 
     QStringList pickedFiles;
     // What the last file picker was asked for.
@@ -55,6 +58,11 @@ private:
         std::function<void()> fire;
     };
     std::vector<Timer> m_timers;
+    struct Watcher {
+        QPointer<QObject> context;
+        std::function<void()> fire;
+    };
+    std::vector<Watcher> m_networkWatchers;
 };
 
 void installFakePlatform();

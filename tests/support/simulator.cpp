@@ -35,8 +35,12 @@ QCoro::Task<QByteArray> control(QByteArray method, QString path, QByteArray body
     co_return reply->readAll();
 }
 
-QByteArray controlCall(const char* method, const char* path, const QByteArray& body = {}) {
-    return runTask(control(method, QString::fromLatin1(path), body));
+QByteArray controlCall(const char* method, const char* path, const QByteArray& body = {}, int timeoutMs = 5000) {
+    return runTask(control(method, QString::fromLatin1(path), body), timeoutMs);
+}
+
+nlohmann::json postJson(const char* path, const nlohmann::json& body) {
+    return nlohmann::json::parse(controlCall("POST", path, QByteArray::fromStdString(body.dump())).toStdString());
 }
 
 } // namespace
@@ -206,6 +210,10 @@ int silenceHeartbeat(const Connections& who) {
     return faultCall("/__control/live/silence", who, nlohmann::json::object()).value("silenced", 0);
 }
 
+int resumeHeartbeat(const Connections& who) {
+    return faultCall("/__control/live/unsilence", who, nlohmann::json::object()).value("resumed", 0);
+}
+
 int sendFrames(const Connections& who, const std::vector<Frame>& frames) {
     nlohmann::json list = nlohmann::json::array();
     for (const Frame& frame : frames) {
@@ -226,10 +234,37 @@ nlohmann::json withheldEvents() {
     return nlohmann::json::parse(controlCall("GET", "/__control/live/withheld").toStdString()).at("events");
 }
 
+void refuseRejoin(const Refusal& refusal) {
+    nlohmann::json body = {{"mode", refusal.at == RefuseAt::Connect ? "connect" : "join"}, {"times", refusal.times}};
+    if (!refusal.message.isEmpty())
+        body["message"] = refusal.message.toStdString();
+    if (!refusal.userId.isEmpty())
+        body["userId"] = refusal.userId.toStdString();
+    postJson("/__control/live/refuse", body);
+}
+
+void stopRefusingRejoin() { postJson("/__control/live/refuse", {{"mode", "off"}}); }
+
+nlohmann::json connectionAttempts() {
+    return nlohmann::json::parse(controlCall("GET", "/__control/live/connections").toStdString()).at("connections");
+}
+
+Restart restartLiveServer(int downMs) {
+    const nlohmann::json body = {{"downMs", downMs}};
+    const auto answer = nlohmann::json::parse(
+        controlCall("POST", "/__control/live/restart", QByteArray::fromStdString(body.dump()), downMs + 5000)
+            .toStdString());
+    return {answer.at("disconnected").get<int>(), answer.at("away").get<int>()};
+}
+
 EngineSettings engineSettings() {
     const auto answer = nlohmann::json::parse(controlCall("GET", "/__control/live/engine").toStdString());
     return {answer.at("pingInterval").get<int>(), answer.at("pingTimeout").get<int>(),
             answer.at("maxPayload").get<qint64>()};
+}
+
+void setHeartbeat(int pingIntervalMs, int pingTimeoutMs) {
+    postJson("/__control/live/engine", {{"pingInterval", pingIntervalMs}, {"pingTimeout", pingTimeoutMs}});
 }
 
 QString signIn(const QString& email, const QString& password) {

@@ -100,6 +100,8 @@ enum class Drop { Abrupt, Clean };
 int dropConnections(const Connections& who, Drop how);
 // The server stops pinging the connections while their transport stays open; returns how many.
 int silenceHeartbeat(const Connections& who);
+// The server pings silenced connections again, the first ping at once; returns how many it resumed.
+int resumeHeartbeat(const Connections& who);
 
 // A websocket frame written as it is, under Engine.IO and Socket.IO.
 struct Frame {
@@ -117,6 +119,34 @@ void withholdAcknowledgement(const char* event, int times = 0);
 // The events kept so far, oldest first: objects with "event", "socketId", "userId" and "payload".
 nlohmann::json withheldEvents();
 
+// Where the live class server refuses a client coming back: at the Socket.IO connect step (the client gets a
+// connect error carrying the text) or at "join_room" (its acknowledgement fails with the text as "errMsg").
+enum class RefuseAt { Connect, Join };
+struct Refusal {
+    RefuseAt at = RefuseAt::Join;
+    QString message{}; // empty: the server's own text
+    QString userId{};  // empty: everyone
+    int times = 0;     // 0: until stopRefusingRejoin() or reset
+};
+// From now on the next connections or joins are refused as `refusal` says; each place is set on its own.
+void refuseRejoin(const Refusal& refusal);
+// Refuses nothing any more, at either place.
+void stopRefusingRejoin();
+
+// Every live class connection attempt since the last reset, oldest first: objects with "socketId", "userId"
+// (null for an unknown token) and "error" (null when it connected, else the text it was refused with).
+nlohmann::json connectionAttempts();
+
+// What a restart of the live class server reached: the sockets it cut, and the room members it kept as away.
+struct Restart {
+    int disconnected = 0;
+    int away = 0;
+};
+// Restarts the live class server: every connection is cut with no goodbye, nothing listens for `downMs`, then
+// the simulator listens on the same port again, keeping the rooms (members stay listed as away until they join
+// again, for one heartbeat), the running poll and the stored data. Returns once it listens again.
+Restart restartLiveServer(int downMs = 0);
+
 // The Engine.IO settings the live class server announces in its handshake.
 struct EngineSettings {
     int pingIntervalMs = 0;
@@ -124,6 +154,8 @@ struct EngineSettings {
     qint64 maxPayload = 0;
 };
 EngineSettings engineSettings();
+// Sets the heartbeat that the next handshakes announce and the server pings by; reset() restores the usual one.
+void setHeartbeat(int pingIntervalMs, int pingTimeoutMs);
 
 // Signs in a seeded account and returns its session token.
 QString signIn(const QString& email, const QString& password);

@@ -6,6 +6,10 @@
 #include "pages/common/livestream/state/live_class_actions.h"
 #include "socket/mainsocket/live_class_events.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+
 using mainsocket::firstArgument;
 using socketio::Ack;
 using socketio::Json;
@@ -45,13 +49,27 @@ QString refusalReason(const Json& ack) {
 
 } // namespace
 
-LiveClassSession::LiveClassSession(AppStore& store, QObject* parent) : QObject(parent), m_store(&store) {}
+LiveClassSession::LiveClassSession(AppStore& store, QObject* parent) : QObject(parent), m_store(&store) {
+    m_connectionThread.setObjectName(QStringLiteral("live class connection"));
+    m_connectionThread.start();
+    // The system says the network is back: a rejoin waiting for its next try goes at once.
+    platform().whenNetworkReturns(this, [this] {
+        if (m_reconnect && !m_reconnect->tryUnderWay)
+            tryReconnect();
+    });
+}
 
-LiveClassSession::~LiveClassSession() { _disconnectPreviousSocket(); }
+LiveClassSession::~LiveClassSession() {
+    _disconnectPreviousSocket();
+    // Every socket goes before its thread stops, so each closes there.
+    qDeleteAll(findChildren<socketio::ThreadedClient*>(Qt::FindDirectChildrenOnly));
+    m_connectionThread.quit();
+    m_connectionThread.wait();
+}
 
 LiveClassSession* liveClassSession(const QObject* context) { return findAbove<LiveClassSession>(context); }
 
-socketio::Client* LiveClassSession::openSocket() const { return m_leaving ? nullptr : m_socket.data(); }
+socketio::ThreadedClient* LiveClassSession::openSocket() const { return m_leaving ? nullptr : m_socket.data(); }
 
 bool LiveClassSession::isConnected() const {
     auto* socket = openSocket();
@@ -108,6 +126,8 @@ void LiveClassSession::onJoinAcknowledged(QPointer<QObject> context, const Json&
 }
 
 void LiveClassSession::_disconnectPreviousSocket() {
+    stopReconnecting();
+    m_joined = false;
     if (m_socket) {
         m_socket->disconnect();
         m_socket->deleteLater();
@@ -125,13 +145,26 @@ void LiveClassSession::initializeSocketConnections(QString roomId, QString token
     _disconnectPreviousSocket();
     if (token.isEmpty())
         return;
-    m_socket = new socketio::Client(liveClassServer(), {{"secret_token", token.toStdString()}}, this);
-    setupEventListeners(roomId);
+    m_roomId = std::move(roomId);
+    m_token = std::move(token);
+    openNewSocket();
+}
+
+void LiveClassSession::openNewSocket() {
+    if (m_socket) {
+        m_socket->disconnect();
+        m_socket->deleteLater();
+    }
+    m_socket = new socketio::ThreadedClient(liveClassServer(), {{"secret_token", m_token.toStdString()}},
+                                            m_connectionThread, this);
+    if (m_reconnect)
+        m_socket->setConnectTimeout(retryConnectTimeoutMs);
+    setupEventListeners(m_roomId);
     m_socket->connect();
 }
 
 void LiveClassSession::setupEventListeners(QString roomId) {
-    socketio::Client* socket = m_socket;
+    socketio::ThreadedClient* socket = m_socket;
     if (!socket)
         return;
     QPointer<AppStore> target = m_store;
@@ -141,17 +174,32 @@ void LiveClassSession::setupEventListeners(QString roomId) {
                    [handle](const Json& arguments, const Ack&) { handle(firstArgument(arguments)); });
     };
 
-    QObject::connect(socket, &socketio::Client::connectedToServer, this, [this, roomId] {
+    QObject::connect(socket, &socketio::ThreadedClient::connectedToServer, this, [this, roomId] {
         qCDebug(lcLiveClass) << "Connected to socket";
-        socketConnectionHandler(roomId);
+        onConnected(roomId);
     });
-    QObject::connect(socket, &socketio::Client::disconnected, this, [this, socket](const QString& reason) {
-        qCDebug(lcLiveClass) << "Disconnected from socket";
-        // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave the class is
-        // already behind the user.
-        if (reason == QLatin1String("io client disconnect") || m_socket != socket || m_leaving)
-            return;
-        onConnectionLost();
+    QObject::connect(socket, &socketio::ThreadedClient::disconnected, this,
+                     [this, socket](const QString& reason) {
+                         qCDebug(lcLiveClass) << "Disconnected from socket:" << reason;
+                         // Our own closes (a leave, a new preview) say "io client disconnect"; during a leave
+                         // the class is already behind the user.
+                         if (reason == QLatin1String("io client disconnect") || m_socket != socket || m_leaving)
+                             return;
+                         // The server closed this connection itself: it is not taken back by trying again.
+                         if (reason == QLatin1String("io server disconnect")) {
+                             onConnectionLost();
+                             return;
+                         }
+                         startReconnecting();
+                     });
+    QObject::connect(socket, &socketio::ThreadedClient::refused, this, [this, socket](const QString&) {
+        if (m_reconnect && m_socket == socket)
+            m_reconnect->refusedByServer = true;
+    });
+    QObject::connect(socket, &socketio::ThreadedClient::connectError, this, [this, socket](const QString& why) {
+        qCDebug(lcLiveClass) << "The class connection failed:" << why;
+        if (m_reconnect && m_socket == socket)
+            onTryFailed();
     });
 
     for (const mainsocket::LiveEvent& event : mainsocket::storeEvents()) {
@@ -167,6 +215,7 @@ void LiveClassSession::setupEventListeners(QString roomId) {
 bool LiveClassSession::joinRoomResponseData(QPointer<QObject> context, const Json& ack) {
     if (!m_store || !mainsocket::joinAccepted(*m_store, ack))
         return false;
+    m_joined = true;
     emit joinedRoom(context);
     return true;
 }
@@ -212,12 +261,16 @@ void LiveClassSession::leaveThen(std::function<void()> then) {
         return;
     }
     QObject::connect(
-        openSocket(), &socketio::Client::disconnected, this, [then](const QString&) { then(); },
+        openSocket(), &socketio::ThreadedClient::disconnected, this, [then](const QString&) { then(); },
         Qt::SingleShotConnection);
     leaveRoomHandler(LeaveReason::Navigation);
 }
 
 void LiveClassSession::leaveRoomHandler(LeaveReason reason) {
+    // A leave while the connection is being tried again stops the tries and goes at once: nothing can
+    // acknowledge it.
+    stopReconnecting();
+    m_joined = false;
     auto* socket = openSocket();
     if (!socket || !socket->connected()) {
         // A leave already under way no longer speaks for the class.
@@ -242,7 +295,7 @@ void LiveClassSession::leaveRoomHandler(LeaveReason reason) {
     m_leaving = true;
     auto leave = std::make_shared<PendingLeave>(PendingLeave{reason});
     m_pendingLeave = leave;
-    QPointer<socketio::Client> leavingSocket = socket;
+    QPointer<socketio::ThreadedClient> leavingSocket = socket;
     QPointer<LiveClassSession> self = this;
     const auto failure =
         socket->emitEvent("leave_room", "", [self, leave, leavingSocket](const Json& arguments) {
@@ -387,4 +440,111 @@ std::optional<QString> LiveClassSession::sendFileHandler(QString roomId, QList<S
     if (failure)
         return failure->message;
     return std::nullopt;
+}
+
+void LiveClassSession::onConnected(QString roomId) {
+    const bool rejoining = m_reconnect.has_value();
+    if (rejoining) {
+        qCDebug(lcLiveClass) << "The class connection is back";
+        stopReconnecting();
+        m_lost = false;
+    }
+    socketConnectionHandler(roomId);
+    if (rejoining && m_joined)
+        rejoinRoom();
+}
+
+// The class stays on screen as it was (chat, questions, peers, a running poll and its countdown); only the
+// connection is tried again.
+void LiveClassSession::startReconnecting() {
+    if (m_reconnect)
+        return;
+    qCDebug(lcLiveClass) << "The class connection dropped; trying again";
+    if (m_pendingEnd && !m_pendingEnd->settled) {
+        m_pendingEnd->settled = true;
+        if (m_store)
+            m_store->dispatch(chat::UpdateIsClassEnded{false});
+    }
+    m_reconnect = Reconnect{};
+    scheduleTry();
+}
+
+void LiveClassSession::scheduleTry() {
+    const qint64 ceiling = std::min<qint64>(retryMaxMs, qint64(firstRetryMaxMs) << std::min(m_reconnect->attempt, 16));
+    const qint64 delay = ceiling / 2 + QRandomGenerator::global()->bounded(ceiling / 2 + 1);
+    if (m_reconnect->waitedMs + delay > giveUpAfterMs) {
+        qCDebug(lcLiveClass) << "The class connection did not come back; giving up";
+        stopReconnecting();
+        onConnectionLost();
+        return;
+    }
+    m_reconnect->waitedMs += delay;
+    m_reconnect->tryUnderWay = false;
+    countDown(++m_reconnectGeneration, delay);
+}
+
+// Shows the seconds left until the next try, once a second, and makes the try when they are up.
+void LiveClassSession::countDown(quint64 generation, qint64 remainingMs) {
+    if (m_store)
+        m_store->dispatch(liveconnection::NextTryIn{(remainingMs + 999) / 1000});
+    if (remainingMs <= 0) {
+        tryReconnect();
+        return;
+    }
+    const qint64 step = remainingMs % 1000 == 0 ? 1000 : remainingMs % 1000;
+    platform().singleShot(int(step), this, [this, generation, remainingMs, step] {
+        if (m_reconnect && generation == m_reconnectGeneration)
+            countDown(generation, remainingMs - step);
+    });
+}
+
+void LiveClassSession::tryReconnect() {
+    if (!m_reconnect)
+        return;
+    ++m_reconnectGeneration;
+    m_reconnect->tryUnderWay = true;
+    m_reconnect->refusedByServer = false;
+    if (m_store)
+        m_store->dispatch(liveconnection::NextTryIn{0});
+    openNewSocket();
+}
+
+void LiveClassSession::onTryFailed() {
+    if (m_reconnect->refusedByServer) {
+        qCDebug(lcLiveClass) << "The server refused the class connection; giving up";
+        stopReconnecting();
+        onConnectionLost();
+        return;
+    }
+    ++m_reconnect->attempt;
+    scheduleTry();
+}
+
+void LiveClassSession::stopReconnecting() {
+    if (!m_reconnect)
+        return;
+    m_reconnect.reset();
+    ++m_reconnectGeneration;
+    if (m_store)
+        m_store->dispatch(liveconnection::Settled{});
+}
+
+// Back in the room with the same profile. The acknowledgement brings the user's own entry (kept once) and
+// the poll shares; no second class screen opens. A refusal takes the user back to the preview.
+void LiveClassSession::rejoinRoom() {
+    auto* socket = openSocket();
+    if (!socket || !m_store)
+        return;
+    const auto profile = signedInProfile(*m_store);
+    QPointer<LiveClassSession> self = this;
+    socket->emitEvent("join_room", {{"roomId", m_roomId.toStdString()}, {"peerDetails", toJson(profile)}},
+                      [self](const Json& arguments) {
+                          if (!self || !self->m_store)
+                              return;
+                          const Json& ack = firstArgument(arguments);
+                          if (mainsocket::joinAccepted(*self->m_store, ack))
+                              return;
+                          self->m_joined = false;
+                          emit self->rejoinRefused(refusalReason(ack));
+                      });
 }

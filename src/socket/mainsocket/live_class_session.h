@@ -1,16 +1,19 @@
 #pragma once
 
 // The live class connection: one Socket.IO socket to the live class server at a time, owned by a
-// LiveClassSession. The screens send through the session; its listeners turn every incoming event into
-// actions on the store. What must reach the window (the class screen to open, the way home, a rating to
-// ask for, an error to show) leaves as signals, which the application frame handles.
+// LiveClassSession and running on the session's own thread. The screens send through the session; its
+// listeners turn every incoming event into actions on the store, on the store's thread. A connection that
+// drops by itself is tried again until it is back or the tries give up. What must reach the window (the
+// class screen to open, the way home or back to the preview, a rating to ask for, an error to show) leaves
+// as signals, which the application frame handles.
 
 #include "pages/common/livestream/models/live_class_socket_models.h"
-#include "socket/socketio/client.h"
+#include "socket/socketio/threaded_client.h"
 #include "store/app_state.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -29,6 +32,14 @@ public:
     // How long the teacher's end of the class waits for the server's acknowledgement before the end button
     // is released again with an error, so the teacher can retry or leave.
     static constexpr int endMeetAcknowledgementWaitMs = 10000;
+    // Rejoining after a drop nobody asked for: the first try comes within firstRetryMaxMs, each later one at
+    // most twice as far as the one before (each randomised between half and all of it), never more than
+    // retryMaxMs apart; the tries stop once they have waited giveUpAfterMs in all. One try may take
+    // retryConnectTimeoutMs to connect.
+    static constexpr int firstRetryMaxMs = 1000;
+    static constexpr int retryMaxMs = 30000;
+    static constexpr int giveUpAfterMs = 5 * 60 * 1000;
+    static constexpr int retryConnectTimeoutMs = 10000;
 
     static constexpr char notConnectedText[] = "Not connected to the server.";
     // Texts shown when the connection fails under the class.
@@ -82,6 +93,9 @@ public:
     // server's acknowledgement or the leave's wait, at once when there is no connection.
     void leaveThen(std::function<void()> then);
 
+    // True while the connection dropped by itself and is being tried again.
+    bool isReconnecting() const { return m_reconnect.has_value(); }
+
     // True while a socket exists and is connected (a socket that is only waiting for a leave
     // acknowledgement counts as not connected).
     bool isConnected() const;
@@ -96,20 +110,50 @@ signals:
     void ratingRequested(qint64 topicId);
     // An error to show the user, on `context` when it is still there, else on the application window.
     void errorRaised(QPointer<QObject> context, QString message);
+    // The server refused to take the user back into the class after a drop, saying `message`: the live
+    // class screen gives way to the preview, whose connection stays.
+    void rejoinRefused(QString message);
 
 private:
     struct PendingLeave;
     struct PendingEnd;
 
-    socketio::Client* openSocket() const;
+    socketio::ThreadedClient* openSocket() const;
+    // Replaces the socket by a new one for the current room and opens it.
+    void openNewSocket();
     void setupEventListeners(QString roomId);
     void socketConnectionHandler(QString roomId);
     void onConnectionLost();
     void onJoinAcknowledged(QPointer<QObject> context, const nlohmann::json& arguments);
     void onLeaveAcknowledged(const PendingLeave& leave, const nlohmann::json& arguments);
+    void onConnected(QString roomId);
+
+    // Rejoining after a drop.
+    struct Reconnect {
+        int attempt = 0;
+        qint64 waitedMs = 0;
+        bool tryUnderWay = false;
+        bool refusedByServer = false;
+    };
+    void startReconnecting();
+    void scheduleTry();
+    void countDown(quint64 generation, qint64 remainingMs);
+    void tryReconnect();
+    void onTryFailed();
+    void stopReconnecting();
+    void rejoinRoom();
 
     QPointer<AppStore> m_store;
-    QPointer<socketio::Client> m_socket;
+    // The thread the connection runs on, for the session's whole life.
+    QThread m_connectionThread;
+    QPointer<socketio::ThreadedClient> m_socket;
+    QString m_roomId;
+    QString m_token;
+    // The user has joined the room (not only previewed it): a rejoin joins again.
+    bool m_joined = false;
+    std::optional<Reconnect> m_reconnect;
+    // Moves on whenever a scheduled try is no longer wanted.
+    quint64 m_reconnectGeneration = 0;
     bool m_leaving = false;
     std::shared_ptr<PendingLeave> m_pendingLeave;
     std::shared_ptr<PendingEnd> m_pendingEnd;

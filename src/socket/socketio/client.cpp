@@ -1,6 +1,7 @@
 #include "socket/socketio/client.h"
 
 #include <QLoggingCategory>
+#include <QThread>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -35,6 +36,39 @@ OrderedJson argumentList(std::optional<std::string> name, std::vector<OrderedJso
 
 } // namespace
 
+std::optional<EmitError> checkEncoded(const Encoded& encoded, qint64 maxPayload) {
+    if (encoded.attachments.size() > maxAttachments)
+        return EmitError{EmitError::Kind::TooManyAttachments,
+                         QStringLiteral("%1 files in one message; the server accepts at most %2.")
+                             .arg(encoded.attachments.size())
+                             .arg(maxAttachments)};
+    if (maxPayload > 0) {
+        qint64 largest = static_cast<qint64>(encoded.text.size());
+        for (const Bytes& attachment : encoded.attachments)
+            largest = std::max(largest, static_cast<qint64>(attachment.size()));
+        if (largest > maxPayload)
+            return EmitError{EmitError::Kind::TooLarge,
+                             QStringLiteral("A message of %1 bytes; the server accepts at most %2 bytes.")
+                                 .arg(largest)
+                                 .arg(maxPayload)};
+    }
+    return std::nullopt;
+}
+
+std::optional<EmitError> encodeEvent(const QString& event, std::vector<OrderedJson> arguments,
+                                     std::optional<std::int64_t> ackId, qint64 maxPayload, Encoded& encoded) {
+    std::string name = event.toStdString();
+    if (isReservedEvent(name))
+        return EmitError{EmitError::Kind::ReservedEvent,
+                         QStringLiteral("\"%1\" cannot be used as an event name.").arg(event)};
+    try {
+        encoded = encode(PacketType::Event, argumentList(std::move(name), std::move(arguments)), ackId);
+    } catch (const OrderedJson::exception& e) {
+        return EmitError{EmitError::Kind::InvalidPayload, QString::fromUtf8(e.what())};
+    }
+    return checkEncoded(encoded, maxPayload);
+}
+
 Ack::Ack(Client* client, std::int64_t id)
     : m_client(client), m_id(id), m_answered(std::make_shared<bool>(false)) {}
 
@@ -49,6 +83,15 @@ std::optional<EmitError> Ack::replyArguments(std::vector<OrderedJson> arguments)
         return std::nullopt; // no answer expected, or already given
     if (!m_client)
         return EmitError{EmitError::Kind::NotConnected, QStringLiteral("The connection is gone.")};
+    if (m_client->thread() != QThread::currentThread()) {
+        // An answer from a ThreadedClient's handler goes to the client's own thread.
+        Client* client = m_client;
+        auto sent = std::make_shared<std::vector<OrderedJson>>(std::move(arguments));
+        QMetaObject::invokeMethod(
+            client, [client, id = m_id, sent] { client->sendAck(id, std::move(*sent)); }, Qt::QueuedConnection);
+        *m_answered = true;
+        return std::nullopt;
+    }
     auto error = m_client->sendAck(m_id, std::move(arguments));
     if (!error)
         *m_answered = true;
@@ -146,18 +189,28 @@ std::optional<EmitError> Client::emitArguments(const QString& event, std::vector
                                                AckHandler ack) {
     if (m_state != State::Connected)
         return EmitError{EmitError::Kind::NotConnected, QStringLiteral("Not connected to the server.")};
-    std::string name = event.toStdString();
-    if (isReservedEvent(name))
-        return EmitError{EmitError::Kind::ReservedEvent,
-                         QStringLiteral("\"%1\" cannot be used as an event name.").arg(event)};
     std::optional<std::int64_t> id;
     if (ack)
         id = m_nextAckId;
-    if (auto error = sendPacket(PacketType::Event, argumentList(std::move(name), std::move(arguments)), id))
+    Encoded encoded;
+    if (auto error = encodeEvent(event, std::move(arguments), id, m_maxPayload, encoded))
         return error;
-    if (ack)
-        m_acks.emplace(m_nextAckId++, std::move(ack));
+    sendEncoded(encoded, id, std::move(ack));
     return std::nullopt;
+}
+
+void Client::sendEncoded(const Encoded& encoded, std::optional<std::int64_t> ackId, AckHandler ack) {
+    if (m_state != State::Connected || !m_socket)
+        return;
+    // The header and its attachments go out together: nothing is sent between them.
+    sendText(encoded.text);
+    for (const Bytes& attachment : encoded.attachments)
+        m_socket->sendBinaryMessage(QByteArray::fromRawData(reinterpret_cast<const char*>(attachment.data()),
+                                                            static_cast<qsizetype>(attachment.size())));
+    if (ackId && ack) {
+        m_acks.emplace(*ackId, std::move(ack));
+        m_nextAckId = std::max(m_nextAckId, *ackId + 1);
+    }
 }
 
 std::optional<EmitError> Client::sendAck(std::int64_t id, std::vector<OrderedJson> arguments) {
@@ -176,21 +229,8 @@ std::optional<EmitError> Client::sendPacket(PacketType type, OrderedJson data,
     } catch (const OrderedJson::exception& e) {
         return EmitError{EmitError::Kind::InvalidPayload, QString::fromUtf8(e.what())};
     }
-    if (encoded.attachments.size() > maxAttachments)
-        return EmitError{EmitError::Kind::TooManyAttachments,
-                         QStringLiteral("%1 files in one message; the server accepts at most %2.")
-                             .arg(encoded.attachments.size())
-                             .arg(maxAttachments)};
-    if (m_maxPayload > 0) {
-        qint64 largest = static_cast<qint64>(encoded.text.size());
-        for (const Bytes& attachment : encoded.attachments)
-            largest = std::max(largest, static_cast<qint64>(attachment.size()));
-        if (largest > m_maxPayload)
-            return EmitError{EmitError::Kind::TooLarge,
-                             QStringLiteral("A message of %1 bytes; the server accepts at most %2 bytes.")
-                                 .arg(largest)
-                                 .arg(m_maxPayload)};
-    }
+    if (auto error = checkEncoded(encoded, m_maxPayload))
+        return error;
     // The header and its attachments go out together: nothing is sent between them.
     sendText(encoded.text);
     for (const Bytes& attachment : encoded.attachments)
@@ -319,6 +359,10 @@ void Client::onPacket(Packet&& packet) {
             message = data.get<std::string>();
         else if (const auto it = data.find("message"); it != data.end() && it->is_string())
             message = it->get<std::string>();
+        QPointer<Client> self(this);
+        Q_EMIT refused(QString::fromStdString(message));
+        if (!self)
+            return;
         fail(QString::fromStdString(message), QWebSocketProtocol::CloseCodeNormal,
              data.is_object() ? data : Json{{"message", message}});
         return;

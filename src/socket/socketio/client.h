@@ -59,6 +59,13 @@ struct EmitError {
     QString message;
 };
 
+// Whether an encoded packet may be sent: at most maxAttachments attachments, and no message larger than
+// `maxPayload` (0: not known yet, nothing is refused for its size).
+std::optional<EmitError> checkEncoded(const Encoded& encoded, qint64 maxPayload);
+// Encodes an EVENT or refuses it (a reserved name, a string that is not UTF-8, the limits above).
+std::optional<EmitError> encodeEvent(const QString& event, std::vector<OrderedJson> arguments,
+                                     std::optional<std::int64_t> ackId, qint64 maxPayload, Encoded& encoded);
+
 // The answer to an event the server sent with an acknowledgement id. Copies share one answer: only the first
 // reply is sent. An Ack for an event that asked for no answer is empty; replying to it does nothing.
 class Ack {
@@ -115,6 +122,12 @@ public:
     std::optional<EmitError> emitArguments(const QString& event, std::vector<OrderedJson> arguments,
                                            AckHandler ack = {});
 
+    // For a sender on another thread (ThreadedClient), which encodes and checks its events itself: the
+    // server's largest message (0 until connected), and the sending of an EVENT encoded with `ackId`, whose
+    // acknowledgement goes to `ack`. Nothing is sent when the connection is not up.
+    qint64 maxPayload() const { return m_maxPayload; }
+    void sendEncoded(const Encoded& encoded, std::optional<std::int64_t> ackId, AckHandler ack);
+
 Q_SIGNALS:
     void connectedToServer();
     // Reasons: "io client disconnect", "io server disconnect", "ping timeout", "transport close",
@@ -123,6 +136,8 @@ Q_SIGNALS:
     // The connection never got as far as connected: the server's CONNECT_ERROR message, "timeout", or what
     // went wrong with the websocket or the handshake.
     void connectError(const QString& message);
+    // The server itself refused the connection (its CONNECT_ERROR), just before connectError.
+    void refused(const QString& message);
 
 private:
     friend class Ack;

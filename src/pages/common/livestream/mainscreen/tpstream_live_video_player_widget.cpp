@@ -3,6 +3,7 @@
 #include "pages/common/livestream/mainscreen/action_button_widget.h"
 #include "pages/common/livestream/mainscreen/poll/live_question_answer.h"
 #include "pages/common/livestream/mainscreen/poll/poll_view_widget.h"
+#include "pages/common/livestream/mainscreen/reconnecting_banner.h"
 #include "pages/common/livestream/mainscreen/tpstream_video_player.h"
 
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(AppStore& store, bo
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 0);
     column->setSpacing(0);
+    column->addWidget(new ReconnectingBanner(store, this));
     m_player = new TPStreamVideoPlayer(store, this);
     column->addWidget(m_player, 1);
     m_actions = new ActionButtonWidget(store, isTeacher, isFullScreen, std::move(toggleFullScreen), this);

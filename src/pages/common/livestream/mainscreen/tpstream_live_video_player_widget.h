@@ -9,8 +9,8 @@
 class ActionButtonWidget;
 class TPStreamVideoPlayer;
 
-// The live screen's video column: the video area, the action bar under it, and the student's poll box laid
-// over both.
+// The live screen's video column: the banner of a connection being tried again, the video area, the action
+// bar under it, and the student's poll box laid over both.
 class TPStreamLiveVideoPlayerWidget final : public QWidget {
     Q_OBJECT
 public:

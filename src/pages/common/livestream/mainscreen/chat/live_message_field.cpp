@@ -1,6 +1,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_field.h"
 
 #include "config/settings.h"
+#include "store/app_state.h"
 #include "utils/toast.h"
 
 #include <QHBoxLayout>
@@ -84,7 +85,10 @@ LiveMessageField::LiveMessageField(const QString& hint, bool withEmojiButton, st
     row->addWidget(m_send);
 
     connect(m_send, &QToolButton::clicked, this, [onSend] { onSend(); });
-    connect(m_edit, &QLineEdit::returnPressed, this, [onSend] { onSend(); });
+    connect(m_edit, &QLineEdit::returnPressed, this, [this, onSend] {
+        if (m_sendingAllowed)
+            onSend();
+    });
 }
 
 QString LiveMessageField::refusedPasteText(int limit) {
@@ -99,4 +103,21 @@ void LiveMessageField::showCount() {
         m_count->setAccessibleName(QStringLiteral("%1 of %2 characters used").arg(used).arg(m_limit));
     }
     m_count->setVisible(near);
+}
+
+void LiveMessageField::setSendingAllowed(bool allowed) {
+    m_sendingAllowed = allowed;
+    m_send->setEnabled(allowed);
+}
+
+void LiveMessageField::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (m_followsConnection)
+        return;
+    if (auto* store = appStore(this)) {
+        m_followsConnection = true;
+        store->select(
+            this, [](const AppState& s) { return s.liveConnectionAppState.reconnecting; },
+            [this](bool reconnecting) { setSendingAllowed(!reconnecting); });
+    }
 }

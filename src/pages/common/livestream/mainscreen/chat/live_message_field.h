@@ -23,11 +23,18 @@ public:
     QToolButton* sendButton() const { return m_send; }
     QToolButton* emojiButton() const { return m_emoji; } // nullptr when there is none
     QLabel* countLabel() const { return m_count; }
+    // While the class's connection is down nothing is sent: the button is disabled and Enter does nothing,
+    // and the text typed stays in the field. The field follows the connection of the store above it from
+    // when it is first shown.
+    void setSendingAllowed(bool allowed);
 
     static constexpr int fieldHeight = 50;
     // The count shows once this share of the limit is used.
     static constexpr double countFromShare = 0.9;
     static QString refusedPasteText(int limit);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showCount();
@@ -37,4 +44,6 @@ private:
     QLabel* m_count;
     QToolButton* m_send;
     QToolButton* m_emoji = nullptr;
+    bool m_sendingAllowed = true;
+    bool m_followsConnection = false;
 };

@@ -1,0 +1,194 @@
+#include "socket/socketio/threaded_client.h"
+
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace socketio {
+
+namespace {
+Q_LOGGING_CATEGORY(lcThreadedSocketIo, "vesk.socketio")
+}
+
+// What the client's thread may reach of the ThreadedClient: nothing once it is being destroyed.
+struct ThreadedClient::Link {
+    QMutex mutex;
+    ThreadedClient* receiver = nullptr;
+
+    // Queues `call` on the ThreadedClient's thread, unless it is gone.
+    void post(std::function<void(ThreadedClient&)> call) {
+        const QMutexLocker lock(&mutex);
+        if (!receiver)
+            return;
+        ThreadedClient* target = receiver;
+        QMetaObject::invokeMethod(
+            target, [target, call = std::move(call)] { call(*target); }, Qt::QueuedConnection);
+    }
+};
+
+// Lives on the client's thread and owns the client there.
+class ThreadedClient::Host final : public QObject {
+public:
+    Client* client = nullptr;
+};
+
+ThreadedClient::ThreadedClient(const QUrl& address, OrderedJson auth, QThread& thread, QObject* parent)
+    : QObject(parent), m_link(std::make_shared<Link>()), m_host(new Host) {
+    m_link->receiver = this;
+    m_host->moveToThread(&thread);
+    Host* host = m_host;
+    std::shared_ptr<Link> link = m_link;
+    auto handshake = std::make_shared<OrderedJson>(std::move(auth));
+    QMetaObject::invokeMethod(
+        host,
+        [host, link, address, handshake] {
+            // Created here, so its websocket and timers belong to this thread.
+            auto* client = new Client(address, std::move(*handshake), host);
+            host->client = client;
+            QObject::connect(client, &Client::connectedToServer, host, [client, link] {
+                const QString id = client->socketId();
+                const qint64 maxPayload = client->maxPayload();
+                link->post([id, maxPayload](ThreadedClient& self) { self.onConnected(id, maxPayload); });
+            });
+            QObject::connect(client, &Client::disconnected, host, [link](const QString& reason) {
+                link->post([reason](ThreadedClient& self) { self.onEnded(reason, true); });
+            });
+            QObject::connect(client, &Client::connectError, host, [link](const QString& message) {
+                link->post([message](ThreadedClient& self) { self.onEnded(message, false); });
+            });
+            QObject::connect(client, &Client::refused, host, [link](const QString& message) {
+                link->post([message](ThreadedClient& self) { emit self.refused(message); });
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+ThreadedClient::~ThreadedClient() {
+    {
+        const QMutexLocker lock(&m_link->mutex);
+        m_link->receiver = nullptr;
+    }
+    // The client goes with its host, on its thread: its destructor closes the connection cleanly. A deferred
+    // delete is carried out even when the thread is stopping.
+    m_host->deleteLater();
+}
+
+void ThreadedClient::withClient(std::function<void(Client&)> work) {
+    Host* host = m_host;
+    QMetaObject::invokeMethod(
+        host,
+        [host, work = std::move(work)] {
+            if (host->client)
+                work(*host->client);
+        },
+        Qt::QueuedConnection);
+}
+
+void ThreadedClient::on(const QString& event, Client::EventHandler handler) {
+    const std::string name = event.toStdString();
+    QList<Client::EventHandler>& handlers = m_handlers[name];
+    const bool first = handlers.isEmpty();
+    handlers.append(std::move(handler));
+    if (!first)
+        return;
+    std::shared_ptr<Link> link = m_link;
+    withClient([event, name, link](Client& client) {
+        client.on(event, [name, link](const Json& arguments, const Ack& ack) {
+            link->post([name, arguments, ack](ThreadedClient& self) { self.dispatch(name, arguments, ack); });
+        });
+    });
+}
+
+void ThreadedClient::setConnectTimeout(int milliseconds) {
+    withClient([milliseconds](Client& client) { client.setConnectTimeout(milliseconds); });
+}
+
+void ThreadedClient::connect() {
+    withClient([](Client& client) { client.connect(); });
+}
+
+void ThreadedClient::disconnect() {
+    const bool wasConnected = connected();
+    m_state = State::Closed;
+    withClient([](Client& client) { client.disconnect(); });
+    if (!wasConnected)
+        return;
+    QPointer<ThreadedClient> self(this);
+    Q_EMIT disconnected(QStringLiteral("io client disconnect"));
+    if (self)
+        dispatch("disconnect", Json::array({"io client disconnect"}), Ack());
+}
+
+std::optional<EmitError> ThreadedClient::emitEvent(const QString& event, OrderedJson argument,
+                                                   Client::AckHandler ack) {
+    if (!connected())
+        return EmitError{EmitError::Kind::NotConnected, QStringLiteral("Not connected to the server.")};
+    std::optional<std::int64_t> id;
+    if (ack)
+        id = m_nextAckId;
+    std::vector<OrderedJson> arguments;
+    arguments.push_back(std::move(argument));
+    auto encoded = std::make_shared<Encoded>();
+    if (auto error = encodeEvent(event, std::move(arguments), id, m_maxPayload, *encoded))
+        return error;
+    Client::AckHandler answer;
+    if (id) {
+        ++m_nextAckId;
+        m_acks.emplace(*id, std::move(ack));
+        std::shared_ptr<Link> link = m_link;
+        answer = [link, id = *id](const Json& arguments) {
+            link->post([id, arguments](ThreadedClient& self) {
+                const auto found = self.m_acks.find(id);
+                if (found == self.m_acks.end())
+                    return;
+                const Client::AckHandler handler = std::move(found->second);
+                self.m_acks.erase(found);
+                handler(arguments);
+            });
+        };
+    }
+    withClient([encoded, id, answer](Client& client) { client.sendEncoded(*encoded, id, answer); });
+    return std::nullopt;
+}
+
+void ThreadedClient::dispatch(const std::string& event, const Json& arguments, const Ack& ack) {
+    // A connection closed here says nothing more, whatever its thread still had on the way.
+    if (m_state == State::Closed && event != "disconnect")
+        return;
+    const auto found = m_handlers.find(event);
+    if (found == m_handlers.end())
+        return;
+    const QList<Client::EventHandler> handlers = found->second;
+    QPointer<ThreadedClient> self(this);
+    for (const Client::EventHandler& handler : handlers) {
+        try {
+            handler(arguments, ack);
+        } catch (const std::exception& e) {
+            qCWarning(lcThreadedSocketIo) << "a handler of" << event.c_str() << "failed:" << e.what();
+        }
+        if (!self)
+            return;
+    }
+}
+
+void ThreadedClient::onConnected(QString socketId, qint64 maxPayload) {
+    if (m_state != State::Idle)
+        return;
+    m_state = State::Connected;
+    m_socketId = std::move(socketId);
+    m_maxPayload = maxPayload;
+    Q_EMIT connectedToServer();
+}
+
+void ThreadedClient::onEnded(const QString& reason, bool wasConnected) {
+    if (m_state == State::Closed)
+        return;
+    m_state = State::Closed;
+    m_acks.clear();
+    if (wasConnected)
+        Q_EMIT disconnected(reason);
+    else
+        Q_EMIT connectError(reason);
+}
+
+} // namespace socketio
