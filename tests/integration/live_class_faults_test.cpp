@@ -14,6 +14,7 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat.h"
 #include "pages/common/livestream/mainscreen/live_chat_section_widget.h"
 #include "pages/common/livestream/mainscreen/live_class_desktop_screen.h"
+#include "pages/common/livestream/mainscreen/reconnecting_banner.h"
 #include "pages/common/livestream/mainscreen/live_left_part.h"
 #include "pages/common/livestream/mainscreen/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/state/preview_actions.h"
@@ -195,6 +196,24 @@ protected:
         EXPECT_EQ(chatNow.back().peerDetails.name, QStringLiteral("You")) << what;
     }
 
+    // While the connection is tried again the chat holds what is typed: Enter sends nothing and keeps it.
+    void expectSendingHeld(const char* what) {
+        ASSERT_TRUE(inClass()) << what;
+        auto* banner = screen->findChild<ReconnectingBanner*>();
+        ASSERT_NE(banner, nullptr) << what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, waitMs)) << what;
+        LiveLeftPart* left = screen->chatSection()->leftPart();
+        QTest::mouseClick(tab("Chats"), Qt::LeftButton);
+        auto* chat = qobject_cast<LiveChat*>(left->currentContent());
+        ASSERT_NE(chat, nullptr) << what;
+        const auto before = app->store().state().chatWidgetAppState.chatMessages.size();
+        QTest::keyClicks(chat->textField(), QStringLiteral("still here"));
+        QTest::keyClick(chat->textField(), Qt::Key_Return);
+        EXPECT_EQ(chat->textField()->text(), QStringLiteral("still here")) << what;
+        EXPECT_EQ(app->store().state().chatWidgetAppState.chatMessages.size(), before) << what;
+        chat->textField()->clear();
+    }
+
     // Presses the red "Leave"/"End" button and "Yes" in its popup.
     void pressLeaveOrEnd() {
         auto* button = screen->videoColumn()->findChild<QPushButton*>(QStringLiteral("liveActionLeave"));
@@ -225,6 +244,8 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
         bool asTeacher;
         std::function<int(const Connections&)> fault;
         int noticeWithinMs;
+        // A drop nobody asked for is tried again (the banner shows); the server's own close is final.
+        bool triedAgain;
     };
     const auto abrupt = [](const Connections& who) {
         return simulator::dropConnections(who, simulator::Drop::Abrupt);
@@ -236,12 +257,12 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
     // (plus scheduling slack).
     const int heartbeatMs = engine.pingIntervalMs + engine.pingTimeoutMs + 1000;
     const std::vector<Row> rows = {
-        {"student, dropped abruptly", false, abrupt, waitMs},
-        {"student, dropped cleanly", false, clean, waitMs},
-        {"student, heartbeat silenced", false, simulator::silenceHeartbeat, heartbeatMs},
-        {"teacher, dropped abruptly", true, abrupt, waitMs},
-        {"teacher, dropped cleanly", true, clean, waitMs},
-        {"teacher, heartbeat silenced", true, simulator::silenceHeartbeat, heartbeatMs},
+        {"student, dropped abruptly", false, abrupt, waitMs, true},
+        {"student, dropped cleanly", false, clean, waitMs, false},
+        {"student, heartbeat silenced", false, simulator::silenceHeartbeat, heartbeatMs, true},
+        {"teacher, dropped abruptly", true, abrupt, waitMs, true},
+        {"teacher, dropped cleanly", true, clean, waitMs, false},
+        {"teacher, heartbeat silenced", true, simulator::silenceHeartbeat, heartbeatMs, true},
     };
     for (const Row& row : rows) {
         openClass(row.asTeacher);
@@ -250,15 +271,26 @@ TEST_F(LiveClassFaultsTest, ALostConnectionIsShownAndTheUserCanStillLeave) {
         const ClassLists before = listsOf(app->store().state());
         ASSERT_EQ(row.fault(Connections::user(userId)), 1) << row.what;
 
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return toastShown(LiveClassSession::connectionLostText); }, row.noticeWithinMs))
-            << row.what;
+        if (row.triedAgain) {
+            auto* banner = screen->findChild<ReconnectingBanner*>();
+            ASSERT_NE(banner, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, row.noticeWithinMs)) << row.what;
+            EXPECT_TRUE(app->session().isReconnecting()) << row.what;
+            EXPECT_FALSE(toastShown(LiveClassSession::connectionLostText)) << row.what << ": not lost yet";
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(LiveClassSession::connectionLostText); },
+                                        row.noticeWithinMs))
+                << row.what;
+        }
         EXPECT_FALSE(app->session().isConnected()) << row.what;
         EXPECT_EQ(listsOf(app->store().state()), before)
             << row.what << ": a lost connection changes no state";
         EXPECT_FALSE(app->store().state().chatWidgetAppState.isClassEnded) << row.what;
         EXPECT_TRUE(inClass()) << row.what << ": the screen stays";
-        expectUsable(row.what);
+        if (row.triedAgain)
+            expectSendingHeld(row.what);
+        else
+            expectUsable(row.what);
 
         pressLeaveOrEnd();
         EXPECT_TRUE(isHomeAlone()) << row.what << ": leaving still takes the user home";
@@ -357,9 +389,9 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
         {"the connection drops meanwhile",
          [this] {
              ASSERT_EQ(simulator::dropConnections(Connections::user(userId), simulator::Drop::Abrupt), 1);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !app->session().isConnected(); }, waitMs));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isReconnecting(); }, waitMs));
          },
-         LiveClassSession::connectionLostText, false},
+         LiveClassSession::endNotAnsweredText, false},
     };
     for (const Row& row : rows) {
         openClass(true);
@@ -379,7 +411,10 @@ TEST_F(LiveClassFaultsTest, AnEndTheServerNeverAnswersIsReleasedSoTheTeacherCanR
         EXPECT_TRUE(toastShown(row.toast)) << row.what;
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty()) << row.what;
         EXPECT_EQ(app->session().isConnected(), row.stillConnected) << row.what;
-        expectUsable(row.what);
+        if (row.stillConnected)
+            expectUsable(row.what);
+        else
+            expectSendingHeld(row.what);
 
         // "End" works again: answered this time, or, without a connection, the teacher is taken out.
         qDeleteAll(app->findChildren<Toast*>());

@@ -321,9 +321,9 @@ void LiveClassSession::endMeetHandler(QPointer<QObject> context) {
     auto* socket = openSocket();
     if (!m_store)
         return;
-    if (!socket || m_lost) {
+    if (!socket || m_lost || m_reconnect) {
         // Nothing can reach the server, so nothing would ever answer: the class is not ended, and the
-        // teacher is taken out of a class that can no longer be run from here.
+        // teacher is taken out of a class that can no longer be run from here (any tries stop).
         qCDebug(lcLiveClass) << "Cannot end the class: not connected";
         leaveRoomHandler(LeaveReason::InsideClass);
         emit errorRaised(nullptr, QString::fromLatin1(endWithoutConnectionText));
@@ -460,10 +460,12 @@ void LiveClassSession::startReconnecting() {
     if (m_reconnect)
         return;
     qCDebug(lcLiveClass) << "The class connection dropped; trying again";
+    // An end of the class waiting for its answer is released: that answer cannot come any more.
     if (m_pendingEnd && !m_pendingEnd->settled) {
         m_pendingEnd->settled = true;
         if (m_store)
             m_store->dispatch(chat::UpdateIsClassEnded{false});
+        emit errorRaised(nullptr, QString::fromLatin1(endNotAnsweredText));
     }
     m_reconnect = Reconnect{};
     scheduleTry();

@@ -388,6 +388,10 @@ void Client::onEvent(Packet&& packet) {
     std::string name =
         data.front().is_string() ? std::move(data.front().get_ref<std::string&>()) : data.front().dump();
     data.erase(data.begin());
+    if (m_sink) {
+        m_sink(std::move(name), std::move(data), packet.id ? Ack(this, *packet.id) : Ack());
+        return;
+    }
     dispatch(name, data, packet.id ? Ack(this, *packet.id) : Ack());
 }
 

@@ -103,6 +103,10 @@ public:
 
     // Adds a listener; several listeners of one event are called in the order they were added.
     void on(const QString& event, EventHandler handler);
+    // Takes every event the server sends, whole, instead of the listeners (which still get "connect",
+    // "disconnect" and "connect_error"). For a reader on another thread, which moves them there.
+    using EventSink = std::function<void(std::string&& event, Json&& arguments, Ack ack)>;
+    void setEventSink(EventSink sink) { m_sink = std::move(sink); }
     // Limits for the connection: the time until the server accepts the namespace (default 20 s), and the
     // largest message accepted from the server (default 16 MiB; a larger one closes the connection).
     void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
@@ -180,6 +184,7 @@ private:
     qint64 m_maxPayload = 0;
     QString m_socketId;
     std::unordered_map<std::string, QList<EventHandler>> m_handlers;
+    EventSink m_sink;
     std::unordered_map<std::int64_t, AckHandler> m_acks;
     std::int64_t m_nextAckId = 0;
 };

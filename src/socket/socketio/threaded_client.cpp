@@ -10,19 +10,42 @@ namespace {
 Q_LOGGING_CATEGORY(lcThreadedSocketIo, "vesk.socketio")
 }
 
-// What the client's thread may reach of the ThreadedClient: nothing once it is being destroyed.
+// One thing the client's thread reports, in the order it happened.
+struct ThreadedClient::Incoming {
+    enum class Kind { Connected, Event, Answer, Disconnected, ConnectError, Refused };
+    Kind kind;
+    std::string event;
+    Json arguments;
+    Ack ack;
+    QString text;     // the socket id, the reason or the server's message
+    qint64 value = 0; // the server's largest message, or the acknowledgement id
+};
+
+// What the client's thread may reach of the ThreadedClient: an inbox that is drained on the ThreadedClient's
+// thread. One queued call drains everything that came meanwhile, so a burst costs one wake-up, not one per
+// event. Nothing is delivered once the ThreadedClient is being destroyed.
 struct ThreadedClient::Link {
     QMutex mutex;
     ThreadedClient* receiver = nullptr;
+    std::vector<Incoming> inbox;
+    bool drainQueued = false;
 
-    // Queues `call` on the ThreadedClient's thread, unless it is gone.
-    void post(std::function<void(ThreadedClient&)> call) {
+    void deliver(Incoming item) {
         const QMutexLocker lock(&mutex);
         if (!receiver)
             return;
+        inbox.push_back(std::move(item));
+        if (drainQueued)
+            return;
+        drainQueued = true;
         ThreadedClient* target = receiver;
-        QMetaObject::invokeMethod(
-            target, [target, call = std::move(call)] { call(*target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(target, [target] { target->drain(); }, Qt::QueuedConnection);
+    }
+
+    std::vector<Incoming> take() {
+        const QMutexLocker lock(&mutex);
+        drainQueued = false;
+        return std::exchange(inbox, {});
     }
 };
 
@@ -39,25 +62,27 @@ ThreadedClient::ThreadedClient(const QUrl& address, OrderedJson auth, QThread& t
     Host* host = m_host;
     std::shared_ptr<Link> link = m_link;
     auto handshake = std::make_shared<OrderedJson>(std::move(auth));
+    using Kind = Incoming::Kind;
     QMetaObject::invokeMethod(
         host,
         [host, link, address, handshake] {
             // Created here, so its websocket and timers belong to this thread.
             auto* client = new Client(address, std::move(*handshake), host);
             host->client = client;
+            client->setEventSink([link](std::string&& event, Json&& arguments, Ack ack) {
+                link->deliver({Kind::Event, std::move(event), std::move(arguments), std::move(ack), {}, 0});
+            });
             QObject::connect(client, &Client::connectedToServer, host, [client, link] {
-                const QString id = client->socketId();
-                const qint64 maxPayload = client->maxPayload();
-                link->post([id, maxPayload](ThreadedClient& self) { self.onConnected(id, maxPayload); });
+                link->deliver({Kind::Connected, {}, {}, {}, client->socketId(), client->maxPayload()});
             });
             QObject::connect(client, &Client::disconnected, host, [link](const QString& reason) {
-                link->post([reason](ThreadedClient& self) { self.onEnded(reason, true); });
+                link->deliver({Kind::Disconnected, {}, {}, {}, reason, 0});
             });
             QObject::connect(client, &Client::connectError, host, [link](const QString& message) {
-                link->post([message](ThreadedClient& self) { self.onEnded(message, false); });
+                link->deliver({Kind::ConnectError, {}, {}, {}, message, 0});
             });
             QObject::connect(client, &Client::refused, host, [link](const QString& message) {
-                link->post([message](ThreadedClient& self) { emit self.refused(message); });
+                link->deliver({Kind::Refused, {}, {}, {}, message, 0});
             });
         },
         Qt::QueuedConnection);
@@ -85,18 +110,7 @@ void ThreadedClient::withClient(std::function<void(Client&)> work) {
 }
 
 void ThreadedClient::on(const QString& event, Client::EventHandler handler) {
-    const std::string name = event.toStdString();
-    QList<Client::EventHandler>& handlers = m_handlers[name];
-    const bool first = handlers.isEmpty();
-    handlers.append(std::move(handler));
-    if (!first)
-        return;
-    std::shared_ptr<Link> link = m_link;
-    withClient([event, name, link](Client& client) {
-        client.on(event, [name, link](const Json& arguments, const Ack& ack) {
-            link->post([name, arguments, ack](ThreadedClient& self) { self.dispatch(name, arguments, ack); });
-        });
-    });
+    m_handlers[event.toStdString()].append(std::move(handler));
 }
 
 void ThreadedClient::setConnectTimeout(int milliseconds) {
@@ -137,18 +151,51 @@ std::optional<EmitError> ThreadedClient::emitEvent(const QString& event, Ordered
         m_acks.emplace(*id, std::move(ack));
         std::shared_ptr<Link> link = m_link;
         answer = [link, id = *id](const Json& arguments) {
-            link->post([id, arguments](ThreadedClient& self) {
-                const auto found = self.m_acks.find(id);
-                if (found == self.m_acks.end())
-                    return;
-                const Client::AckHandler handler = std::move(found->second);
-                self.m_acks.erase(found);
-                handler(arguments);
-            });
+            link->deliver({Incoming::Kind::Answer, {}, arguments, {}, {}, id});
         };
     }
     withClient([encoded, id, answer](Client& client) { client.sendEncoded(*encoded, id, answer); });
     return std::nullopt;
+}
+
+void ThreadedClient::drain() {
+    std::vector<Incoming> items = m_link->take();
+    QPointer<ThreadedClient> self(this);
+    for (Incoming& item : items) {
+        switch (item.kind) {
+        case Incoming::Kind::Connected:
+            onConnected(std::move(item.text), item.value);
+            break;
+        case Incoming::Kind::Event:
+            dispatch(item.event, item.arguments, item.ack);
+            break;
+        case Incoming::Kind::Answer:
+            onAnswer(item.value, item.arguments);
+            break;
+        case Incoming::Kind::Disconnected:
+            onEnded(item.text, true);
+            break;
+        case Incoming::Kind::ConnectError:
+            onEnded(item.text, false);
+            break;
+        case Incoming::Kind::Refused:
+            if (m_state != State::Closed)
+                Q_EMIT refused(item.text);
+            break;
+        }
+        // A handler may have deleted this object; the rest of the batch goes with it.
+        if (!self)
+            return;
+    }
+}
+
+void ThreadedClient::onAnswer(std::int64_t id, const Json& arguments) {
+    const auto found = m_acks.find(id);
+    if (found == m_acks.end())
+        return;
+    const Client::AckHandler handler = std::move(found->second);
+    m_acks.erase(found);
+    handler(arguments);
 }
 
 void ThreadedClient::dispatch(const std::string& event, const Json& arguments, const Ack& ack) {

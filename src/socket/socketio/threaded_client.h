@@ -46,14 +46,18 @@ Q_SIGNALS:
     void refused(const QString& message);
 
 private:
+    struct Incoming;
     struct Link;
     class Host;
     enum class State { Idle, Connected, Closed };
 
     // Runs `work` with the client on its thread.
     void withClient(std::function<void(Client&)> work);
+    // Handles what the client's thread has delivered since the last time, in order.
+    void drain();
     void dispatch(const std::string& event, const Json& arguments, const Ack& ack);
     void onConnected(QString socketId, qint64 maxPayload);
+    void onAnswer(std::int64_t id, const Json& arguments);
     void onEnded(const QString& reason, bool wasConnected);
 
     std::shared_ptr<Link> m_link;
