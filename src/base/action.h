@@ -53,18 +53,6 @@ Root liftAction(A&& action) {
     }
 }
 
-// Calls handler with the feature's own action variant when `action` belongs to that feature.
-template <class FeatureAction, class Root, class F>
-void whenFeature(const Root& action, F&& handler) {
-    std::visit(
-        [&](const auto& inner) {
-            using I = std::decay_t<decltype(inner)>;
-            if constexpr (std::is_same_v<I, FeatureAction>)
-                handler(inner);
-        },
-        action);
-}
-
 // Builds one visitor out of several lambdas, for the reducers' std::visit.
 template <class... F>
 struct Overload : F... {

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -32,17 +31,15 @@ private:
     bool m_notificationPending = false;
 };
 
-// A store holds one immutable state record. Plain actions run through the reducer at once, so state()
-// is the new state when dispatch returns; the state moves through the reducer, so an append does not copy
-// the list it appends to. An asynchronous action (a callable taking the store) is run with the store and not
-// awaited.
+// A store holds one immutable state record. Actions run through the reducer at once, so state() is the
+// new state when dispatch returns; the state moves through the reducer, so an append does not copy the list
+// it appends to.
 template <class State, class Action>
 class Store final : public StoreBase {
 public:
     using StateType = State;
     using ActionType = Action;
     using Reducer = State (*)(State, const Action&);
-    using AsyncAction = std::function<void(Store&)>;
 
     Store(Reducer reducer, State initial, QObject* parent = nullptr)
         : StoreBase(parent), m_reducer(reducer), m_state(initial), m_announced(std::move(initial)) {}
@@ -55,8 +52,6 @@ public:
         m_state = m_reducer(std::move(m_state), liftAction<Action>(std::forward<A>(action)));
         scheduleNotification();
     }
-
-    void dispatch(const AsyncAction& asyncAction) { asyncAction(*this); }
 
     // Calls onChange with the selected slice now and again whenever a notification finds it changed.
     // The connection lives as long as `receiver`.

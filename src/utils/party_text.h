@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 // Texts that the servers and other participants supply can be of any length (a single chat message may be
 // megabytes, with or without spaces). Laying such a text out costs time that grows with its length, and
@@ -28,5 +30,21 @@ QString shown(const QString& text);
 // The text for a one-line label that elides: its first `oneLineChars` characters, with an ellipsis when
 // more followed, and line breaks shown as spaces.
 QString oneLine(const QString& text);
+
+// An http or https address in a text: where it stands and what it opens.
+struct WebLink {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QUrl url;
+
+    bool operator==(const WebLink&) const = default;
+};
+
+// The http and https addresses of a text, in order. An address starts with its scheme at the start of a word
+// (after white space or an opening bracket or quote) and runs to white space, a quote or an angle bracket,
+// less the punctuation that ends a sentence and a closing bracket that closes none of its own. Nothing else
+// is an address: no other scheme, and no address without its scheme or its host. The cost is linear in the
+// text's length.
+QList<WebLink> webLinks(const QString& text);
 
 } // namespace partytext

@@ -3,11 +3,11 @@
 // raises the spinner before the checks pass, or a topic sent with a made-up id fails here.
 
 #include "base/overlay.h"
+#include "components/filebox/picked_file.h"
 #include "components/inputField/dropdown.h"
 #include "pages/teacher/assignment/add_assignment.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
-#include "utils/filebox/picked_file.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 
 #include "pages/student/dashboard/attendance/attendance_widget.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
 #include <QApplication>
 #include <QChartView>
-#include <QFile>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -32,15 +32,8 @@ bool near(const QColor& a, const QColor& b) {
     return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
 }
 
-class AttendanceTest : public ::testing::Test {
+class AttendanceTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    }
-    static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
-
     void show(int width) {
         window = std::make_unique<QWidget>();
         auto* column = new QVBoxLayout(window.get());
@@ -124,7 +117,7 @@ TEST_F(AttendanceTest, EachBarFillsItsShareOfTheTrack) {
     ASSERT_EQ(bars.size(), 3);
     const int expectedFill[] = {84, 96, 108};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(bars[i]->size(), AttendanceBar::trackSize);
+        EXPECT_EQ(bars[i]->size(), AttendanceWidget::barSize);
         EXPECT_EQ(bars[i]->fillWidth(), expectedFill[i]);
     }
     // Nine tenths of Mathematics' track in its colour, the rest grey.

@@ -8,15 +8,14 @@
 
 #include "frame/my_app.h"
 #include "frame/navigation.h"
-#include "config/settings.h"
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/calender/calendar_widget_app_state.h"
 #include "pages/common/calender/liveclass_calendar.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QComboBox>
@@ -131,23 +130,8 @@ LoginResponseModelResult profileOf(qint64 userType) {
     return p;
 }
 
-class CalendarColumnTest : public ::testing::Test {
+class CalendarColumnTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() {
-        qApp->setStyleSheet(QString());
-        setSettings(savedSettings);
-    }
-    static inline Settings savedSettings;
-
     void SetUp() override { fakePlatform().reset(); }
     void TearDown() override {
         app.reset();

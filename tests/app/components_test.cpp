@@ -11,12 +11,12 @@
 #include "components/inputField/text_field_without_suffix.h"
 #include "components/searchbox/search_box.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,15 +34,8 @@ namespace {
 
 // A shown, active window with a margin-free column, under the application style sheet (so the tests see
 // the outline colours and font sizes the user sees).
-class ComponentsTest : public ::testing::Test {
+class ComponentsTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    }
-    static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
-
     void SetUp() override {
         window = std::make_unique<QWidget>();
         column = new QVBoxLayout(window.get());

@@ -13,9 +13,7 @@
 #include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "components/card/vesk_card.h"
 #include "components/heading/vesk_heading.h"
-#include "components/placeholder_page.h"
 #include "components/searchbox/search_box.h"
-#include "config/settings.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/courses/course_cards.h"
 #include "pages/common/courses/my_courses_app_state.h"
@@ -25,6 +23,7 @@
 #include "pages/common/lecture/topic_or_lecture_widget.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -47,17 +46,8 @@ LectureCardModel lecture(const QString& id, const QString& name, const QString& 
                             QStringLiteral("01/02/2024"), QStringLiteral("Class 11"));
 }
 
-class CoursesCardsTest : public ::testing::Test {
+class CoursesCardsTest : public OfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() { setSettings(savedSettings); }
-    static inline Settings savedSettings;
-
     void SetUp() override {
         fakePlatform().reset();
         app = std::make_unique<MyApp>();

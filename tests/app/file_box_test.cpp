@@ -5,13 +5,13 @@
 // PDF picker asks for other files, keeps more than one file when one is wanted, or loses the file names.
 
 #include "base/overlay.h"
+#include "components/filebox/file_box_component.h"
+#include "components/filebox/picked_file.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
 
 #include <QLabel>
 #include <QLineEdit>

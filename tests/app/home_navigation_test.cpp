@@ -23,6 +23,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/styled_offline.h"
 #include "utils/local_storage.h"
 #include "utils/user_details.h"
 
@@ -68,24 +69,8 @@ const QStringList teacherNarrowIcons{"home_rounded",   "calendar_month", "books"
 // The frame with its store and navigator, signed in: the stored profile (read by the wide bar) and the
 // store's profile (read by the narrow bars) set separately, so a bar reading the wrong one shows up. The
 // services point at a closed port: the dashboards' start checks fail quietly, whatever runs on this machine.
-class HomeNavigationTest : public ::testing::Test {
+class HomeNavigationTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        unreachable.accountServicePrefix = QStringLiteral("http://127.0.0.1:1");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() {
-        qApp->setStyleSheet(QString());
-        setSettings(savedSettings);
-    }
-    static inline Settings savedSettings;
-
     void SetUp() override {
         removeData();
         fakePlatform().reset();

@@ -16,17 +16,17 @@
 #include "pages/common/livestream/mainscreen/chat/live_message_list.h"
 #include "pages/common/livestream/mainscreen/chat/live_question.h"
 #include "pages/common/livestream/mainscreen/emoji/emoji_container.h"
-#include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/livestream/state/live_class_actions.h"
+#include "pages/common/recordingplayer/agenda_lines.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 #include "utils/party_text.h"
 #include "utils/toast.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -70,15 +70,8 @@ QStringList shownMessages(const LiveMessageList* list) {
 }
 
 // A shown window holding the tab under test, under the application style sheet, with a signed-in user.
-class LiveChatTest : public ::testing::Test {
+class LiveChatTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    }
-    static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
-
     void SetUp() override {
         emojiRecents().clear();
         window = std::make_unique<QWidget>();
@@ -223,7 +216,7 @@ TEST_F(LiveChatTest, StoreChangesUpdateTheListInPlace) {
     EXPECT_TRUE(chat->messageList()->emptyLabel()->isVisible());
 }
 
-// At its cap a new message leaves the list's length unchanged; the view still scrolls to it.
+// At its cap a new message leaves the list's length unchanged; a view at the end still scrolls to it.
 TEST_F(LiveChatTest, ListFollowsTheNewestMessageAlsoAtTheCap) {
     auto* chat = show<LiveChat>(300);
     for (int i = 0; i <= liveMessageListCap; ++i)
@@ -232,14 +225,17 @@ TEST_F(LiveChatTest, ListFollowsTheNewestMessageAlsoAtTheCap) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }, waitMs))
         << "a growing list follows its newest message";
 
-    bar->setValue(0);
-    ASSERT_TRUE(addServerChatMessage(store, chatPayload("one more", "Peer")));
+    // Taller than the one-line message the cap drops, so the end moves on.
+    const QString oneMore = QStringLiteral("one more message, long enough to wrap onto several lines of the narrow "
+                                           "list, so that the end of the list moves on when it comes");
+    const int end = bar->value();
+    ASSERT_TRUE(addServerChatMessage(store, chatPayload(oneMore.toStdString(), "Peer")));
     ASSERT_EQ(store.state().chatWidgetAppState.chatMessages.size(), liveMessageListCap + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, waitMs)) << "the view starts scrolling";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > end; }, waitMs)) << "the view starts scrolling";
     const int midway = bar->value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, waitMs));
     EXPECT_LT(midway, bar->maximum()) << "animated, not a jump";
-    EXPECT_EQ(chat->messageList()->cards().back()->message(), QStringLiteral("one more"));
+    EXPECT_EQ(chat->messageList()->cards().back()->message(), oneMore);
 }
 
 TEST_F(LiveChatTest, HiddenListShowsItsEndWhenShown) {
@@ -403,7 +399,7 @@ TEST(PartyTextTest, LabelsAgendasAndNamesShowABoundedPartAndTheRestOnRequest) {
     closeOverlay(dialog);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(agendaView->shownLines().size(), LiveClassPreviowWidget::maxAgendaLines);
+    EXPECT_EQ(agendaView->shownLines().size(), maxAgendaLines);
     EXPECT_EQ(agendaView->shownLines().front(), QStringLiteral("Topic 1"));
     auto* more = agendaView->findChild<QPushButton*>(QStringLiteral("agendaShowMore"));
     ASSERT_NE(more, nullptr);

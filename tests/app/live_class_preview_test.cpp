@@ -9,7 +9,6 @@
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
 #include "components/card/elided_label.h"
-#include "config/settings.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
@@ -17,9 +16,9 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
+#include "support/styled_offline.h"
 #include "utils/toast.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -73,23 +72,8 @@ QStringList texts(const QList<QLabel*>& labels) {
     return out;
 }
 
-class LiveClassPreviewTest : public ::testing::Test {
+class LiveClassPreviewTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() {
-        qApp->setStyleSheet(QString());
-        setSettings(savedSettings);
-    }
-    static inline Settings savedSettings;
-
     void SetUp() override { fakePlatform().reset(); }
     void TearDown() override {
         app.reset();

@@ -3,7 +3,6 @@
 // back chevron, "Skip", "Next" and swiping, which all end on the sign-in screen with no way back.
 
 #include "frame/navigation.h"
-#include "config/settings.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "pages/onboarding/page_view.h"
@@ -11,6 +10,7 @@
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,17 +41,10 @@ struct Host {
     }
 };
 
-class OnboardingTest : public ::testing::Test {
+// Offline: the onboarding's version check finds nobody listening and shows nothing.
+class OnboardingTest : public OfflineTest {
 protected:
-    void SetUp() override {
-        fakePlatform().reset();
-        saved = settings();
-        // The onboarding's version check finds nobody listening and shows nothing.
-        Settings s = saved;
-        s.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        setSettings(s);
-    }
-    void TearDown() override { setSettings(saved); }
+    void SetUp() override { fakePlatform().reset(); }
 
     OnboardingScreen* openOnboarding() {
         auto* screen = new OnboardingScreen;
@@ -75,7 +68,6 @@ protected:
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
 
-    Settings saved;
     Host host;
 };
 

@@ -4,6 +4,7 @@
 // shows only the record and grant of its own class: another class's record, or a grant for another asset,
 // leaves it empty and waiting. A panel rebuilt on every address, or a screen showing a stale record, fails.
 
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "components/webview/webview_floating_window.h"
 #include "pages/common/livestream/preview/preview_video.h"
@@ -13,7 +14,6 @@
 #include "pages/common/recordingplayer/tpstream_recorded_player.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
-#include "utils/filebox/file_box_component.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,16 +5,16 @@
 // fails here.
 
 #include "base/overlay.h"
+#include "components/filebox/picked_file.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_suffix.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "config/settings.h"
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "pages/teacher/scheduleliveclass/schedule_pickers.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
-#include "utils/filebox/picked_file.h"
+#include "support/styled_offline.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -397,18 +397,8 @@ TEST(ScheduleLiveclassChecks, ChoicesCarryAKnownIdOrNothingIsSent) {
     }
 }
 
-class ScheduleLiveClassPopupTest : public ::testing::Test {
+class ScheduleLiveClassPopupTest : public OfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        unreachable.accountServicePrefix = QStringLiteral("http://127.0.0.1:1");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() { setSettings(savedSettings); }
-    static inline Settings savedSettings;
-
     void SetUp() override {
         fakePlatform().reset();
         window = std::make_unique<QWidget>();

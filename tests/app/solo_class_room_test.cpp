@@ -6,6 +6,7 @@
 // "No Files", and the preview's "Waiting..." until a grant arrives. A wrong field, order, message or id,
 // credentials shown while pending, a copy of the wrong text or a stale room fails here.
 
+#include "components/filebox/file_box_component.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "components/card/elided_label.h"
@@ -13,18 +14,16 @@
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/webview/webview_window.h"
-#include "config/settings.h"
 #include "pages/common/livestream/preview/preview_video.h"
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
-#include "utils/filebox/file_box_component.h"
+#include "support/styled_offline.h"
 #include "utils/toast.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -226,25 +225,8 @@ TEST(ScheduleSoloClassRequest, TypedAgendaLinesAreSentWithCrlfBreaks) {
 
 // ---- the popup and the room on screen
 
-class SoloClassScreensTest : public ::testing::Test {
+class SoloClassScreensTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        unreachable.accountServicePrefix = QStringLiteral("http://127.0.0.1:1");
-        unreachable.videoServiceApiBaseUrl = QStringLiteral("http://127.0.0.1:1");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() {
-        qApp->setStyleSheet(QString());
-        setSettings(savedSettings);
-    }
-    static inline Settings savedSettings;
-
     void SetUp() override {
         fakePlatform().reset();
         app = std::make_unique<MyApp>();

@@ -5,6 +5,7 @@
 // a panel that keeps the previous topic's recordings fails here.
 
 #include "components/card/recording_strip.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "data/hardcoded/topic_descriptions.h"
@@ -12,7 +13,6 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "store/app_state.h"
 #include "support/qt_printers.h"
-#include "utils/filebox/file_box_component.h"
 
 #include <QLabel>
 #include <QPushButton>

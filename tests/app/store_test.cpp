@@ -158,16 +158,6 @@ TEST(Store, SelectCallsBackOnlyWhenTheSliceChanges) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Home"), QStringLiteral("Library")}));
 }
 
-TEST(Store, AsyncActionRunsWithTheStore) {
-    AppStore store(appStateReducer, AppState{});
-    store.dispatch(AppStore::AsyncAction([](AppStore& s) {
-        s.dispatch(login::UpdateIsLoading{true});
-        s.dispatch(login::UpdatePassword{QStringLiteral("p")});
-    }));
-    EXPECT_TRUE(store.state().loginState.isLoading);
-    EXPECT_EQ(store.state().loginState.password, QStringLiteral("p"));
-}
-
 TEST(PerScreenStore, FreshStorePerScreenAndNearestStoreWins) {
     QWidget root;
     AppStore appStoreInstance(appStateReducer, AppState{}, &root);

@@ -6,25 +6,24 @@
 // the lists in the store. A wrong table entry, a button shown to the wrong user, a disabled button that still
 // opens something, or a panel that rebuilds its cards on an unrelated store change fails here.
 
+#include "components/filebox/file_box_component.h"
 #include "frame/my_app.h"
 #include "base/overlay.h"
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
-#include "config/settings.h"
 #include "pages/common/livestream/preview/live_class_preview_screen.h"
 #include "pages/common/livestream/preview/live_class_previow_widget.h"
 #include "pages/common/recordingplayer/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/schedule_class_mobile_box.h"
-#include "utils/filebox/file_box_component.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/styled_offline.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -72,23 +71,8 @@ UpcomingLectureCardModel everyGroup(const QString& status) {
     return data;
 }
 
-class UpcomingClassesTest : public ::testing::Test {
+class UpcomingClassesTest : public StyledOfflineTest {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        savedSettings = settings();
-        Settings unreachable = savedSettings;
-        unreachable.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-        setSettings(unreachable);
-    }
-    static void TearDownTestSuite() {
-        qApp->setStyleSheet(QString());
-        setSettings(savedSettings);
-    }
-    static inline Settings savedSettings;
-
     void SetUp() override { fakePlatform().reset(); }
     void TearDown() override {
         app.reset();

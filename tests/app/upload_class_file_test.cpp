@@ -4,11 +4,11 @@
 
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
+#include "components/filebox/picked_file.h"
 #include "pages/teacher/uploads/upload_class_file.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "apiservices/models/login/login_models.h"
 #include "apiservices/models/versioncontrol/version_control_models.h"
 #include "config/settings.h"
+#include "support/offline_services.h"
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
@@ -135,9 +136,7 @@ TEST_F(AccountApiTest, FailureKinds) {
 }
 
 TEST_F(AccountApiTest, ConnectionRefusedIsNoAnswer) {
-    Settings s = settings();
-    s.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-    setSettings(s);
+    const OfflineServices offline;
     try {
         runTask(remoteAs().checkIsNewVersionAvailable(VersionControlRequestModel{}));
         ADD_FAILURE() << "the call succeeded";

@@ -5,14 +5,15 @@
 // closes when it should stay (or the reverse) fails here.
 
 #include "base/overlay.h"
+#include "components/filebox/picked_file.h"
 #include "pages/teacher/assignment/add_assignment.h"
 #include "pages/teacher/assignment/delete_assignemnt.h"
 #include "store/app_state.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>
@@ -204,10 +205,12 @@ TEST_F(AssignmentUploadTest, DeleteAsksThenSendsTheRequest) {
         QWidget* screen = DeleteAssignemnt::getScreen(402, [&] { ++deleted; });
         showDialog(window.get(), screen);
         QPointer<DeleteAssignemnt> popup = screen->findChild<DeleteAssignemnt*>();
+        SentRequests cancelled;
         QTest::mouseClick(popup->cancelButton(), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(popup.isNull());
-        EXPECT_TRUE(requestsTo(path.toStdString()).empty());
+        ASSERT_TRUE(cancelled.waitUntilIdle());
+        EXPECT_TRUE(cancelled.requestsTo(path).isEmpty());
 
         screen = DeleteAssignemnt::getScreen(402, [&] { ++deleted; });
         showDialog(window.get(), screen);

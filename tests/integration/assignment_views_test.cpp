@@ -4,6 +4,7 @@
 // student, a search that keeps the wrong cards, a missed reload or a wrong empty text fails here.
 
 #include "base/overlay.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
 #include "components/card/vesk_card.h"
@@ -19,7 +20,6 @@
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 

@@ -8,6 +8,7 @@
 #include "apiservices/models/assignment/time_table_models.h"
 #include "apiservices/models/calendar/calendar_models.h"
 #include "base/overlay.h"
+#include "components/filebox/picked_file.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/popups/timetable/delete_time_table_popup.h"
 #include "components/popups/timetable/timetable_upload.h"
@@ -20,13 +21,13 @@
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
+#include "support/styled_offline.h"
 #include "utils/toast.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,15 +41,8 @@ namespace {
 using simulator::partsOf;
 using simulator::requestsTo;
 
-class CalendarTimetableTest : public SignedInWindowTest {
+class CalendarTimetableTest : public StyledTest<SignedInWindowTest> {
 protected:
-    static void SetUpTestSuite() {
-        QFile style(QStringLiteral(":/style.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    }
-    static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
-
     bool waitForToast(const QString& text, ToastKind kind) const {
         return QTest::qWaitFor([&] { return toasts(kind).contains(text); }, 5000);
     }
@@ -94,13 +88,13 @@ TEST_F(CalendarTimetableTest, CalendarLoadsOnceAndMarksTheDaysOfTheAnswer) {
     EXPECT_EQ(sent[0]["method"], "GET");
     EXPECT_EQ(sent[0]["headers"].value("authorization", "<none>"), token.toStdString());
 
+    SentRequests later;
     column->calendar()->showNextMonth();
     column->calendar()->showPreviousMonth();
     window->resize(500, 700);
     window->resize(1280, 800);
-    // A request sent after these reaches the simulator after any load they might have started.
-    runTask(remoteAs(token).getAllTimeTable());
-    EXPECT_EQ(requestsTo("/schedule-live-class/get-all-calender-data").size(), 1u);
+    ASSERT_TRUE(later.waitUntilIdle());
+    EXPECT_TRUE(later.requestsTo(QStringLiteral("/schedule-live-class/get-all-calender-data")).isEmpty());
 }
 
 TEST_F(CalendarTimetableTest, UploadSendsEveryPickedFileAsOneFormAndClosesOnSuccess) {
@@ -274,12 +268,14 @@ TEST_F(CalendarTimetableTest, DeleteAsksSendsTheRequestAndClosesBothDialogs) {
         ASSERT_TRUE(confirm);
         EXPECT_EQ(confirm->id(), 501);
 
-        // "No" closes only the confirmation.
+        // "No" closes only the confirmation, and sends nothing.
+        SentRequests afterNo;
         QTest::mouseClick(confirm->noButton(), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(confirm.isNull());
         EXPECT_FALSE(view.isNull());
-        EXPECT_TRUE(requestsTo(path.toStdString()).empty());
+        ASSERT_TRUE(afterNo.waitUntilIdle());
+        EXPECT_TRUE(afterNo.requestsTo(path).isEmpty());
 
         view->viewers()[0]->deleteButton()->click();
         confirm = window->findChild<DeleteTimeTablePopup*>();

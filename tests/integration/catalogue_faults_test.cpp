@@ -26,6 +26,7 @@
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -331,6 +332,7 @@ TEST_P(LectureDetailFaultTest, FailedLoadKeepsThePage) {
     const DetailRow& row = GetParam();
     simulator::injectFault(QStringLiteral("GET"), row.path, row.fault);
     LogCapture log;
+    SentRequests sent;
     LectureCardModel lecture;
     lecture.id = lecture.roomId = QString::fromLatin1(room101);
     lecture.name = QStringLiteral("Lecture 1");
@@ -343,12 +345,13 @@ TEST_P(LectureDetailFaultTest, FailedLoadKeepsThePage) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return screen->detail()->lectureData().liveClassRoom.id == 101; }, waitMs));
     }
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(sent.waitUntilIdle());
     const auto& state = findStore<LectureDetailAppState>(screen)->state();
     EXPECT_EQ(state.lectureData == AllLecturesData{}, !row.lectureShown);
     EXPECT_TRUE(state.assignments.isEmpty());
     EXPECT_TRUE(screen->detail()->assignmentsCard()->assignments().isEmpty());
-    EXPECT_EQ(simulator::requestsTo("/assignment/get-all-assignments-topic-id").empty(), !row.lectureShown);
+    const QString assignmentsPath = QStringLiteral("/assignment/get-all-assignments-topic-id");
+    EXPECT_EQ(sent.requestsTo(assignmentsPath).isEmpty(), !row.lectureShown);
     EXPECT_TRUE(noToastAtAll(app.get()));
 }
 

@@ -16,6 +16,7 @@
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/simulator.h"
 
 #include <gtest/gtest.h>
@@ -378,14 +379,15 @@ TEST_F(CatalogueApiTest, DotSegmentsAreNeverSent) {
         SCOPED_TRACE(slot.name);
         for (const char* value : {".", ".."}) {
             SCOPED_TRACE(value);
-            simulator::reset();
+            SentRequests sent;
             try {
                 slot.call(QString::fromUtf8(value), m_session);
                 ADD_FAILURE() << "the request was accepted";
             } catch (const ApiError& e) {
                 EXPECT_EQ(e.kind(), ApiError::Kind::InvalidRequest);
             }
-            EXPECT_TRUE(simulator::requests().empty());
+            ASSERT_TRUE(sent.waitUntilIdle());
+            EXPECT_TRUE(sent.requests().isEmpty());
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "pages/common/lecture/topic_or_lecture_widget.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 
@@ -57,11 +58,11 @@ protected:
         return widget;
     }
 
-    // Requests to the catalogue, lecture and solo class lists since the last reset, as "METHOD path".
-    static QStringList listRequests() {
-        return requestsUnder({QStringLiteral("/account/webservices/apis/"), QStringLiteral("/lecture/"),
-                              QStringLiteral("/solo-lecture/")});
-    }
+    // Where the catalogue, lecture and solo class lists are, and the requests to them since the last reset,
+    // as "METHOD path".
+    static inline const QStringList listPrefixes{QStringLiteral("/account/webservices/apis/"),
+                                                 QStringLiteral("/lecture/"), QStringLiteral("/solo-lecture/")};
+    static QStringList listRequests() { return requestsUnder(listPrefixes); }
 };
 
 TEST_F(CoursesTest, CourseNameChoosesTheRequestInKeywordOrder) {
@@ -210,11 +211,12 @@ TEST_F(CoursesTest, MyCoursesScreenLoadsOnceAndShowsChapters) {
     EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/chapters"});
     EXPECT_TRUE(screen->upcomingPanel()->isVisible());
 
+    SentRequests sent;
     app->resize(500, 800);
     QTest::qWait(0);
     app->resize(1280, 800);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/chapters"}) << "a resize never refetches";
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsUnder(listPrefixes).isEmpty()) << "a resize never refetches";
 
     // Pressing a lecture course shows its lectures under its own title.
     auto* crash = screen->courseStrip()->strip()->cards().front();

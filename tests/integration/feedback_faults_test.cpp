@@ -20,6 +20,7 @@
 #include "pages/teacher/suggestion/student_suggestion.h"
 #include "support/finished_replies.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -232,6 +233,7 @@ TEST_P(SuggestionFaultsTest, AFailedDeletionSaysSoAndKeepsTheRows) {
     simulator::reset();
     simulator::injectFault(QStringLiteral("DELETE"), path, GetParam());
 
+    SentRequests sent;
     QTest::mouseClick(table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete")),
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -242,7 +244,8 @@ TEST_P(SuggestionFaultsTest, AFailedDeletionSaysSoAndKeepsTheRows) {
     settle();
     EXPECT_EQ(window->findChildren<Toast*>().size(), 1);
     EXPECT_EQ(rowTexts(table), shown);
-    EXPECT_TRUE(simulator::requestsTo(listPath).empty()) << "nothing is fetched again";
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(listPath).isEmpty()) << "nothing is fetched again";
 
     // The fault clears: the same button deletes the suggestion.
     simulator::reset();

@@ -3,6 +3,7 @@
 // answer makes of a list, the search of a lecture list, answers that come too late, and the lecture detail
 // page with its sibling strip, leaderboard, files and recordings.
 
+#include "components/filebox/file_box_component.h"
 #include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
 #include "components/card/recording_strip.h"
@@ -23,9 +24,9 @@
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,12 +54,12 @@ VESKCardModel topic(const QString& id, const QString& name) {
 
 class LibraryTest : public SignedInAppTest {
 protected:
-    // Requests to the catalogue, lecture, solo class and assignment lists since the last reset, as
-    // "METHOD path".
-    static QStringList listRequests() {
-        return requestsUnder({QStringLiteral("/account/webservices/apis/"), QStringLiteral("/lecture/"),
-                              QStringLiteral("/solo-lecture/"), QStringLiteral("/assignment/")});
-    }
+    // Where the catalogue, lecture, solo class and assignment lists are, and the requests to them since the
+    // last reset, as "METHOD path".
+    static inline const QStringList listPrefixes{QStringLiteral("/account/webservices/apis/"),
+                                                 QStringLiteral("/lecture/"), QStringLiteral("/solo-lecture/"),
+                                                 QStringLiteral("/assignment/")};
+    static QStringList listRequests() { return requestsUnder(listPrefixes); }
 
     template <class Screen> Screen* waitForTop() {
         Screen* screen = nullptr;
@@ -103,6 +104,7 @@ TEST_F(LibraryTest, SubjectsChooseTheTopicPanelAndTheListATopicOpens) {
     EXPECT_EQ(topicPanel(screen)->panel()->heading()->title(), QStringLiteral("Library (Physics)"));
     EXPECT_EQ(listRequests(), QStringList{"POST /account/webservices/apis/subject_wise_topics"});
 
+    SentRequests sent;
     QTest::mouseClick(subjectCard(screen, QStringLiteral("Mathematics"))->viewDetailsButton(),
                       Qt::LeftButton);
     EXPECT_EQ(store->state().selectedItem, subjectNamed(QStringLiteral("Mathematics")));
@@ -113,7 +115,8 @@ TEST_F(LibraryTest, SubjectsChooseTheTopicPanelAndTheListATopicOpens) {
         },
         waitMs));
     EXPECT_TRUE(topicPanel(screen)->panel()->comingSoon()->isVisible());
-    EXPECT_EQ(listRequests().size(), 1) << "a coming-soon subject asks for nothing";
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsUnder(listPrefixes).isEmpty()) << "a coming-soon subject asks for nothing";
 
     struct Row {
         QString subject;

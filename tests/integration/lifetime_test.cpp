@@ -6,6 +6,7 @@
 // that reaches a destroyed widget, shows a toast for a screen that is gone, or writes into the store fails here.
 
 #include "apiservices/request.h"
+#include "components/filebox/picked_file.h"
 #include "config/settings.h"
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
@@ -63,7 +64,6 @@
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>

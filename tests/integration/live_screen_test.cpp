@@ -27,6 +27,7 @@
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/simulator.h"
 
 #include <QElapsedTimer>
@@ -142,8 +143,10 @@ TEST_F(LiveScreenTest, StudentJoinsIntoTheLiveScreenWithAStudentsControlsAndAWat
     EXPECT_EQ(body["annotations"][1]["text"], "9876543210");
     EXPECT_EQ(player->webview()->url().toString(), app->store().state().tpStreamAppState.videoResponse.playbackUrl);
     EXPECT_EQ(player->webview()->key(), QStringLiteral("Not Started"));
+    EXPECT_EQ(videoGrantRequests(), 1);
 
     // A new status reloads (a new key); the same status again changes nothing, and nothing asks anew.
+    SentRequests sent;
     ASSERT_GE(simulator::emitToRoom(lecture.roomId, "tpstream_streaming_status_from_server", {{"msg", "Streaming"}}), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->webview()->key() == QStringLiteral("Streaming"); }, waitMs));
     WebviewWindow* page = player->webview();
@@ -151,12 +154,14 @@ TEST_F(LiveScreenTest, StudentJoinsIntoTheLiveScreenWithAStudentsControlsAndAWat
     simulator::emitToRoom(lecture.roomId, "tpstream_streaming_status_from_server", Json::object());
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->webview()->key() == QStringLiteral("Unknown Status"); }, waitMs));
     EXPECT_EQ(player->webview(), page) << "the same panel reloads; it is not replaced";
-    EXPECT_EQ(videoGrantRequests(), 1);
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requests().filter(QStringLiteral("/access_tokens/")).isEmpty());
 }
 
 TEST_F(LiveScreenTest, FullScreenKeepsTheVideoColumnAndBringsTheSideColumnsBackOnTheChat) {
     signInApp(false);
     teacherStartsClass();
+    SentRequests sent;
     LiveClassDesktopScreen* screen = appJoins();
     ASSERT_NE(screen, nullptr);
     TPStreamLiveVideoPlayerWidget* video = screen->videoColumn();
@@ -179,7 +184,9 @@ TEST_F(LiveScreenTest, FullScreenKeepsTheVideoColumnAndBringsTheSideColumnsBackO
     ASSERT_NE(screen->peerList(), nullptr);
     EXPECT_EQ(screen->chatSection()->leftPart()->currentTab(), LiveLeftPart::Chats);
     EXPECT_EQ(toggle->accessibleName(), QStringLiteral("FullScreen"));
-    EXPECT_EQ(videoGrantRequests(), 1) << "the toggle asks for no new grant";
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_EQ(sent.requests().filter(QStringLiteral("/access_tokens/")).size(), 1)
+        << "the toggle asks for no new grant";
 }
 
 TEST_F(LiveScreenTest, TeacherHasThePollButtonTheEndButtonAndTheFileMenu) {

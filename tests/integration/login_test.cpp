@@ -17,8 +17,10 @@
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "support/fake_platform.h"
+#include "support/offline_services.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/shown_toasts.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
@@ -258,9 +260,7 @@ TEST_F(LoginTest, EveryFailureIsReportedAndLeavesTheScreenAsItWas) {
 }
 
 TEST_F(LoginTest, UnreachableServerIsAnError) {
-    Settings s = settings();
-    s.accountServicePrefix = QStringLiteral("http://127.0.0.1:1/account");
-    setSettings(s);
+    const OfflineServices offline;
     signInWith(QString::fromUtf8(simulator::studentEmail), QString::fromUtf8(simulator::studentPassword));
     EXPECT_EQ(toastsIn(*app),
               (std::vector<ShownToast>{{QStringLiteral("Error logging in"), ToastKind::error}}));
@@ -521,9 +521,11 @@ TEST_F(SessionCheckTest, VersionAnswerDecidesTheDialogAndTheTokenCheckFollows) {
         simulator::reset();
         if (row.answer)
             simulator::override(*row.answer);
+        SentRequests checked;
         runTask(checkVersionThenToken(page));
         EXPECT_EQ(dialog<VersionControlPopup>() != nullptr, row.popup);
-        EXPECT_EQ(requestsTo(tokenPath).size(), row.tokenChecked ? 1u : 0u);
+        ASSERT_TRUE(checked.waitUntilIdle());
+        EXPECT_EQ(checked.requestsTo(tokenPath).size(), row.tokenChecked ? 1 : 0);
         EXPECT_EQ(dialog<TokenExpired>(), nullptr);
         const auto version = requestsTo(versionPath);
         ASSERT_FALSE(version.empty());
@@ -543,10 +545,12 @@ TEST_F(SessionCheckTest, VersionPopupBlocksAndOffersTheDownload) {
         {.method = post,
          .path = versionPath,
          .body = nlohmann::json{{"status", false}, {"downloadLink", "https://vesk.example/download"}}});
+    SentRequests checked;
     runTask(checkVersion(page));
     auto* popup = dialog<VersionControlPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(requestsTo(tokenPath).empty()) << "the onboarding's check is the version alone";
+    ASSERT_TRUE(checked.waitUntilIdle());
+    EXPECT_TRUE(checked.requestsTo(tokenPath).isEmpty()) << "the onboarding's check is the version alone";
     expectBlocking(popup);
     click(popup->okButton());
     EXPECT_TRUE(popup->isVisible()) << "Ok leaves it open";
@@ -614,10 +618,7 @@ TEST_F(SessionCheckTest, ConfirmingTheExpiredSessionSignsOut) {
 
 TEST_F(SessionCheckTest, UnreachableServerShowsNothing) {
     signedIn(QStringLiteral("forged"));
-    Settings s = settings();
-    s.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-    s.accountServicePrefix = QStringLiteral("http://127.0.0.1:1/account");
-    setSettings(s);
+    const OfflineServices offline;
     runTask(checkVersionThenToken(page));
     EXPECT_TRUE(window.findChildren<OverlayLayer*>().isEmpty());
 }
@@ -633,11 +634,13 @@ TEST_F(SessionCheckTest, LateAnswerForALeftScreenIsDropped) {
 TEST_F(SessionCheckTest, OnboardingShowsTheVersionDialog) {
     window.resize(480, 800);
     simulator::override({.method = post, .path = versionPath, .body = nlohmann::json{{"status", false}}});
+    SentRequests checked;
     navigator->pushAndRemoveUntil(new OnboardingScreen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<VersionControlPopup>() != nullptr; }, 5000));
     auto* popup = dialog<VersionControlPopup>();
     EXPECT_EQ(popup->width(), window.width()) << "edge to edge in the narrow form";
-    EXPECT_TRUE(requestsTo(tokenPath).empty());
+    ASSERT_TRUE(checked.waitUntilIdle());
+    EXPECT_TRUE(checked.requestsTo(tokenPath).isEmpty());
 }
 
 } // namespace

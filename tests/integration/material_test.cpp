@@ -12,10 +12,11 @@
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/ratingfeedback/rating_feedback_models.h"
 #include "apiservices/multipart_upload.h"
-#include "config/settings.h"
+#include "support/offline_services.h"
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 
@@ -200,7 +201,7 @@ TEST_F(MaterialApiTest, PathValuesThatWouldLeaveTheirSegmentAreNotSent) {
         [&] { runTask(remoteAs(token).stopSoloClassRecording(QStringLiteral(".."))); },
         [&] { runTask(remoteAs(token).getTopicFeedbackRatingDetail(QStringLiteral(".."))); },
     };
-    const auto before = simulator::requests().size();
+    SentRequests sent;
     for (std::size_t i = 0; i < std::size(calls); ++i) {
         SCOPED_TRACE(i);
         try {
@@ -210,7 +211,8 @@ TEST_F(MaterialApiTest, PathValuesThatWouldLeaveTheirSegmentAreNotSent) {
             EXPECT_EQ(e.kind(), ApiError::Kind::InvalidRequest);
         }
     }
-    EXPECT_EQ(simulator::requests().size(), before);
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requests().isEmpty());
 }
 
 TEST_F(MaterialApiTest, UnknownRoomIsAnErrorStatus) {
@@ -591,20 +593,19 @@ TEST_F(UploadTest, NothingIsSentWhenAFileCannotBeReadOrAPathValueIsRefused) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        simulator::reset();
+        SentRequests sent;
         const UploadResult result = upload(row.form);
         EXPECT_EQ(result.outcome, UploadResult::Outcome::NotSent);
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(result.message.contains(QString::fromUtf8(row.messagePart)))
             << result.message.toStdString();
-        EXPECT_TRUE(simulator::requests().empty());
+        ASSERT_TRUE(sent.waitUntilIdle());
+        EXPECT_TRUE(sent.requests().isEmpty());
     }
 }
 
 TEST_F(UploadTest, UnreachableServiceIsNoAnswer) {
-    Settings s = settings();
-    s.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:1/");
-    setSettings(s);
+    const OfflineServices offline;
     const UploadResult result = upload(timetableUploadForm({notes}));
     EXPECT_EQ(result.outcome, UploadResult::Outcome::NoAnswer);
     EXPECT_EQ(result.message, QString::fromLatin1(noAnswerMessage));

@@ -7,6 +7,7 @@
 
 #include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "base/overlay.h"
+#include "components/filebox/file_box_component.h"
 #include "components/pdfviewer/pdf_viewer_dialogs.h"
 #include "components/pdfviewer/pdf_viewer_from_url_point.h"
 #include "store/app_state.h"
@@ -15,7 +16,6 @@
 #include "support/remote_as.h"
 #include "support/run_task.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
 
 #include <QDir>

@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/simulator.h"
 
 #include <QLabel>
@@ -282,7 +283,9 @@ TEST_F(RatingFeedbackTest, TeacherDashboardPanelLoadsOnceAcrossLayouts) {
     const auto shown = findStore<RatingFeedbackWidgetAppState>(panel)->state().latestCompletedClassData;
     EXPECT_EQ(panel->cards().size(), shown.size());
     EXPECT_EQ(panel->cards().front()->width(), app->width() / 5);
+    EXPECT_EQ(ratingRequests().count("GET " + latestPath), 1);
 
+    SentRequests sent;
     for (int width : {500, 1280}) {
         app->resize(width, 800);
         for (int i = 0; i < 3; ++i)
@@ -290,7 +293,8 @@ TEST_F(RatingFeedbackTest, TeacherDashboardPanelLoadsOnceAcrossLayouts) {
         EXPECT_EQ(app->findChild<RatingFeedback*>(), panel);
         EXPECT_EQ(panel->cards().front()->width(), width > 600 ? width / 5 : width * 3 / 5);
     }
-    EXPECT_EQ(ratingRequests().count("GET " + latestPath), 1);
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(latestPath).isEmpty()) << "a new layout loads nothing again";
 }
 
 } // namespace

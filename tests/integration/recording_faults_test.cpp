@@ -13,6 +13,7 @@
 #include "pages/teacher/soloclassroom/leave_solo_class_popup.h"
 #include "pages/teacher/soloclassrecording/solo_class_detail_data_app_state.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -101,6 +102,7 @@ TEST_P(RecordingFaultTest, FailureKeepsThePlayerWaiting) {
     simulator::injectFault(row.step == Step::Record ? QStringLiteral("GET") : QStringLiteral("POST"), failing, row.fault);
     const RecordingPlayerAppState before = app->store().state().recordingPlayerAppState;
 
+    SentRequests sent;
     TPStreamRecordedPlayer* player = openPlayer(row.player);
     // A grant read from a JSON object without a playback address is no failure: it keeps waiting silently.
     const bool silent = row.step == Step::Grant && row.fault == Fault::WrongShape;
@@ -112,7 +114,7 @@ TEST_P(RecordingFaultTest, FailureKeepsThePlayerWaiting) {
     } else {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !toastTexts(app.get(), ToastKind::error).isEmpty(); }, waitMs));
     }
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(sent.waitUntilIdle());
 
     EXPECT_EQ(toastTexts(app.get(), ToastKind::error),
               silent ? QStringList{} : QStringList{QStringLiteral("Some issue, please try again")});
@@ -121,7 +123,7 @@ TEST_P(RecordingFaultTest, FailureKeepsThePlayerWaiting) {
     EXPECT_EQ(state().videoResponse, before.videoResponse);
     if (row.step == Step::Record) {
         EXPECT_EQ(state(), before) << "nothing half-stored";
-        EXPECT_TRUE(simulator::requestsTo("/access_tokens/").empty());
+        EXPECT_TRUE(sent.requests().filter(QStringLiteral("/access_tokens/")).isEmpty()) << "no grant is asked for";
     } else {
         // The record came before the grant failed.
         if (row.player == Player::Live) {

@@ -5,6 +5,7 @@
 // closed screen fails here.
 
 #include "apiservices/models/recording/recording_models.h"
+#include "components/filebox/file_box_component.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "base/overlay.h"
@@ -21,9 +22,9 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
 
 #include <QLabel>
@@ -253,6 +254,8 @@ TEST_F(RecordingPlayerTest, FailuresLeaveThePlayerWaiting) {
                 answer.body = nlohmann::json{{"status", true}, {"data", {{"id", 101}}}};
             simulator::override(answer);
         }
+        SentRequests sent;
+        const QString recordPath = QStringLiteral("/recording/view-live-recording");
         auto* screen = open<RecordingPlayerDesktopScreen>(row.classId);
         if (row.errorToast) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts(ToastKind::error).isEmpty(); }, waitMs));
@@ -260,11 +263,13 @@ TEST_F(RecordingPlayerTest, FailuresLeaveThePlayerWaiting) {
         } else {
             // A silent outcome: the same fetch run to its end once more shows nothing either.
             runTask(getLiveRecordedVideoData(&app->store(), screen, row.classId));
-            EXPECT_EQ(requestsTo("/recording/view-live-recording").size(), row.recordAsked ? 2u : 0u);
+            ASSERT_TRUE(sent.waitUntilIdle());
+            EXPECT_EQ(sent.requestsTo(recordPath).size(), row.recordAsked ? 2 : 0);
             EXPECT_TRUE(toasts(ToastKind::error).isEmpty());
         }
-        EXPECT_EQ(!requestsTo("/recording/view-live-recording").empty(), row.recordAsked);
-        EXPECT_EQ(!requestsTo("/access_tokens/").empty(), row.grantAsked);
+        ASSERT_TRUE(sent.waitUntilIdle());
+        EXPECT_EQ(!sent.requestsTo(recordPath).isEmpty(), row.recordAsked);
+        EXPECT_EQ(!sent.requests().filter(QStringLiteral("/access_tokens/")).isEmpty(), row.grantAsked);
         EXPECT_EQ(screen->player()->webview(), nullptr);
         ASSERT_NE(screen->player()->waiting(), nullptr);
         EXPECT_TRUE(screen->player()->waiting()->isVisible());
@@ -291,6 +296,7 @@ TEST_F(RecordingPlayerTest, LateAnswerForAClosedPlayerIsDiscarded) {
                                                   {"mentorName", "Late"},
                                                   {"LiveClassRoomRecordings", {{{"tpStreamId", "Kx7PqR2mN4a"}}}}}}},
                          .delayMs = 300});
+    SentRequests sent;
     auto* context = new QWidget(app.get());
     bool done = false;
     markDone(getLiveRecordedVideoData(&app->store(), context, QStringLiteral("101")), &done);
@@ -298,7 +304,8 @@ TEST_F(RecordingPlayerTest, LateAnswerForAClosedPlayerIsDiscarded) {
     delete context;
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, waitMs));
     EXPECT_EQ(app->store().state().recordingPlayerAppState, RecordingPlayerAppState{});
-    EXPECT_TRUE(requestsTo("/access_tokens/").empty());
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requests().filter(QStringLiteral("/access_tokens/")).isEmpty());
     EXPECT_TRUE(toasts(ToastKind::error).isEmpty());
 }
 
@@ -347,10 +354,13 @@ TEST_F(RecordingPlayerTest, StopSoloClassLectureReportsEachOutcome) {
         QPointer<QWidget> popup = new QWidget;
         showDialog(app.get(), popup);
         int ended = 0;
+        SentRequests sent;
         runTask(stopSoloClassLecture(&app->store(), popup.data(), [&] { ++ended; }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        EXPECT_EQ(!requestsTo("/solo-lecture/stop-soloclass-recording/").empty(), row.asked);
+        ASSERT_TRUE(sent.waitUntilIdle());
+        const QStringList stops = sent.requestsUnder({QStringLiteral("/solo-lecture/stop-soloclass-recording/")});
+        EXPECT_EQ(!stops.isEmpty(), row.asked);
         if (row.asked) {
             EXPECT_EQ(QString::fromStdString(simulator::requests().back()["path"].get<std::string>()), stopPath);
         }

@@ -8,6 +8,7 @@
 
 #include "apiservices/models/calendar/calendar_models.h"
 #include "base/overlay.h"
+#include "components/filebox/picked_file.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_suffix.h"
@@ -23,9 +24,9 @@
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QApplication>
@@ -326,6 +327,7 @@ TEST_F(ScheduleLiveClassTest, OutcomesTellTheirToastAndWhetherThePopupStays) {
 TEST_F(ScheduleLiveClassTest, NothingIsSentWhenACheckFailsOrAFileCannotBeRead) {
     ScheduleLiveClassParams params = physicsClass(0, false);
     params.description.clear();
+    SentRequests sent;
     QPointer<ScheduleLiveClass> popup = open(params);
     submit(popup, false);
     ASSERT_FALSE(popup.isNull());
@@ -338,7 +340,8 @@ TEST_F(ScheduleLiveClassTest, NothingIsSentWhenACheckFailsOrAFileCannotBeRead) {
     submit(popup, false);
     ASSERT_FALSE(popup.isNull());
     EXPECT_EQ(toasts(ToastKind::error), QStringList{QStringLiteral("Please try again")});
-    EXPECT_TRUE(simulator::requestsTo(createPath).empty());
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(QString::fromStdString(createPath)).isEmpty());
     EXPECT_EQ(callbacks, 0);
 }
 
@@ -366,11 +369,13 @@ TEST_F(ScheduleLiveClassTest, LectureNumberIsTheHighestSoFarPlusOneOrZero) {
         resetRecord();
         if (row.answer)
             simulator::override(*row.answer);
+        SentRequests asked;
         QPointer<ScheduleLiveClass> popup = open({});
         choose(popup->subjectDropdown(), QStringLiteral("PHYSICS"));
         choose(popup->courseTypeDropdown(), QStringLiteral("REGULARCLASS"));
         // Subject and course type alone name no kind of class: nothing is asked yet.
-        EXPECT_TRUE(simulator::requestsTo(lectureNoPath).empty());
+        ASSERT_TRUE(asked.waitUntilIdle());
+        EXPECT_TRUE(asked.requestsTo(QString::fromStdString(lectureNoPath)).isEmpty());
         choose(popup->classLevelDropdown(), QStringLiteral("Class_11"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !own(popup)->state().lectureNo.isEmpty(); }, 5000));
         settle();

@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/shown_toasts.h"
 #include "support/simulator.h"
@@ -181,12 +182,13 @@ TEST_P(StartCheckFaultTest, FailedCheckShowsNothingAndTheNextOpeningChecksAgain)
     const CheckRow& row = GetParam();
     simulator::injectFault(post, row.path, row.fault);
     LogCapture log;
+    SentRequests sent;
     HomeScreen* home = openHome();
-    // The check has taken the fault in once it notes it; a token check would have been sent by then.
+    // The check has taken the fault in once it notes it.
     ASSERT_TRUE(log.waitForLineStartingWith(QString::fromLatin1(row.logLine)));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(sent.waitUntilIdle());
     EXPECT_FALSE(dialogShown());
-    EXPECT_EQ(simulator::requestsTo(tokenPath).empty(), !row.tokenChecked);
+    EXPECT_EQ(sent.requestsTo(tokenPath).isEmpty(), !row.tokenChecked);
     EXPECT_TRUE(home->isVisible()) << "the dashboard stays usable";
     for (const ToastKind kind : {ToastKind::success, ToastKind::warning, ToastKind::error})
         EXPECT_TRUE(toastTexts(app.get(), kind).isEmpty());

@@ -6,6 +6,8 @@
 // records the client's frames exactly and sends the malformed ones.
 
 #include "socket/socketio/client.h"
+#include "support/fake_platform.h"
+#include "support/fake_socket_clock.h"
 #include "support/qt_printers.h"
 
 #include <QElapsedTimer>
@@ -325,25 +327,39 @@ TEST_F(SocketIoClientTest, OnTheWireAuthKeepsItsKeyOrderPongsAnswerAndCloseIsCle
 }
 
 TEST_F(SocketIoClientTest, MissingPingsTimeTheConnectionOut) {
-    // The endpoint announces pingInterval 200 and pingTimeout 400, pings twice, then falls silent: the
-    // client must wait 600 ms after the last ping (about 1000 ms in all), not 600 ms after the open packet.
-    auto client = scripted({{"mode", "pings"}, {"pings", 2}});
+    // The endpoint announces pingInterval 200 and pingTimeout 400 and pings only when asked: on the test
+    // clock, the client must give up 600 ms after the last ping, not 600 ms after the open packet.
+    fakePlatform().reset();
+    auto client = scripted({{"mode", "pings"}});
+    client->setClock(fakeSocketClock());
+    Inbox pinged(*client, "pinged");
     Watch watch(*client);
     ASSERT_TRUE(connectAndWait(*client));
-    QElapsedTimer sinceConnected;
-    sinceConnected.start();
-    ASSERT_TRUE(watch.disconnected.wait(waitMs));
+    fakePlatform().advance(400);
+    ASSERT_FALSE(client->emitArguments("ping_me", {}));
+    // The endpoint says so right after its ping, and frames arrive in order.
+    ASSERT_TRUE(pinged.waitFor(1));
+    fakePlatform().advance(599);
+    EXPECT_TRUE(client->connected()) << "999 ms after the open packet, 599 after the ping";
+    EXPECT_TRUE(watch.disconnected.isEmpty());
+    fakePlatform().advance(1);
+    ASSERT_TRUE(!watch.disconnected.isEmpty() || watch.disconnected.wait(waitMs));
     EXPECT_EQ(watch.disconnectReason(), QStringLiteral("ping timeout"));
-    EXPECT_GE(sinceConnected.elapsed(), 800);
     EXPECT_FALSE(client->connected());
 }
 
 TEST_F(SocketIoClientTest, AnUnansweredHandshakeTimesOut) {
+    // The endpoint never accepts the namespace; the time-out runs on the test clock from connect().
+    fakePlatform().reset();
     auto client = scripted({{"mode", "mute"}});
+    client->setClock(fakeSocketClock());
     client->setConnectTimeout(300);
     Watch watch(*client);
     client->connect();
-    ASSERT_TRUE(watch.connectErrors.wait(waitMs));
+    fakePlatform().advance(299);
+    EXPECT_TRUE(watch.connectErrors.isEmpty());
+    fakePlatform().advance(1);
+    ASSERT_TRUE(!watch.connectErrors.isEmpty() || watch.connectErrors.wait(waitMs));
     EXPECT_EQ(watch.connectErrors.first().first().toString(), QStringLiteral("timeout"));
     EXPECT_TRUE(watch.connected.isEmpty());
 }

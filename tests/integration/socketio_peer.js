@@ -6,8 +6,8 @@
 //   and handlers that echo, acknowledge, ask the client, describe what they received and disconnect on
 //   request. Only the auth token `peer-token` is accepted.
 // - "scripted": a bare websocket server that plays Engine.IO by hand, for what the official server never does:
-//   stop pinging, never answer the handshake, send malformed frames. The auth object's "mode" picks the script,
-//   and it records what each client sent.
+//   ping only when asked, never answer the handshake, send malformed frames. The auth object's "mode" picks
+//   the script, and it records what each client sent.
 'use strict';
 
 const fs = require('fs');
@@ -94,13 +94,9 @@ scripted.on('connection', (ws, request) => {
     clearInterval(pinger);
   });
 
-  // Pings every interval, `count` times (forever without a count).
-  const ping = (count) => {
-    let sent = 0;
-    pinger = setInterval(() => {
-      if (count !== undefined && sent++ >= count) return clearInterval(pinger);
-      ws.send('2');
-    }, PING_INTERVAL);
+  // Pings every interval until the connection closes.
+  const ping = () => {
+    pinger = setInterval(() => ws.send('2'), PING_INTERVAL);
   };
   const send = (frame) => (frame.binary !== undefined ? ws.send(Buffer.from(frame.binary, 'hex'), { binary: true }) : ws.send(frame.text));
 
@@ -108,9 +104,14 @@ scripted.on('connection', (ws, request) => {
     switch (auth.mode) {
       case 'mute': // never accepts the namespace
         return ping();
-      case 'pings': // pings `auth.pings` times, then falls silent
+      case 'pings': // pings only when the client sends "ping_me", and says "pinged" right after
         ws.send('40{"sid":"scripted"}');
-        return ping(auth.pings);
+        return ws.on('message', (data, isBinary) => {
+          if (!isBinary && data.toString() === '42["ping_me"]') {
+            ws.send('2');
+            ws.send('42["pinged"]');
+          }
+        });
       case 'record': // keeps what the client sends until it closes; says "ponged" after the first pong
         ws.send('40{"sid":"scripted"}');
         ws.on('message', (data, isBinary) => {

@@ -4,6 +4,7 @@
 // recordings or agenda, and failed answers, show the defaults the user can read. A wrong id asked, a wrong
 // heading, a missing strip or file box, or a refetch on resize fails here.
 
+#include "components/filebox/file_box_component.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "components/buildgridview/build_grid_view.h"
@@ -20,8 +21,8 @@
 #include "pages/teacher/soloclassrecording/solo_class_details_screen.h"
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/toast.h"
 
 #include <QLabel>
@@ -154,13 +155,14 @@ TEST_F(SoloClassDetailsScreenTest, OlympiadCourseOpensTheSoloClassWithItsDetails
     EXPECT_EQ(details->fileBox()->columnCount(), 4);
     EXPECT_TRUE(screen->upcomingPanel()->isVisible());
 
+    SentRequests sent;
     app->resize(500, 800);
     QTest::qWait(0);
     EXPECT_FALSE(screen->upcomingPanel()->isVisible());
     EXPECT_EQ(details->fileBox()->columnCount(), 1);
     app->resize(1280, 800);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(detailRequests(), QStringList{detailPath + "301"}) << "a resize never refetches";
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsUnder({detailPath}).isEmpty()) << "a resize never refetches";
 
     // A sibling opens its own screen, named after its topic, over the same siblings.
     VESKLectureCard* second = lectureCard(siblings[1]);

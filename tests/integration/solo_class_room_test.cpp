@@ -7,6 +7,8 @@
 // stays or closes wrongly, a second stop request, or an answer of a left room landing in the store fails
 // here.
 
+#include "components/filebox/file_box_component.h"
+#include "components/filebox/picked_file.h"
 #include "frame/my_app.h"
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
@@ -21,10 +23,9 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QLabel>
@@ -406,17 +407,18 @@ TEST_F(SoloClassRoomTest, EndStopsTheRecordingOnceAndReportsEachOutcome) {
 
 TEST_F(SoloClassRoomTest, ALateAnswerForALeftRoomDoesNotReplaceTheNextRoom) {
     simulator::override({"GET", detailPath + "301", 200, {}, pendingRoom(301, "So1KnM3bV6a"), false, 0, 400});
+    SentRequests sent;
     auto* leftRoom = new QWidget(context);
     QCoro::Task<> late = getPreviewSoloClassData(&app->store(), leftRoom, QStringLiteral("301"));
     delete leftRoom;
     Soloclassroomscreen* room = openRoom(QStringLiteral("302"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !roomState().videoResponse.playbackUrl.isEmpty(); }, waitMs));
     runTask(std::move(late));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(sent.waitUntilIdle());
     EXPECT_EQ(roomState().soloData.soloClassroomDetails.id, 302);
     EXPECT_EQ(roomState().accestId, QStringLiteral("So2WqE5rT8c"));
     EXPECT_EQ(room->description()->descriptionLabel()->text(), roomState().soloData.soloClassroomDetails.description);
-    EXPECT_EQ(simulator::requestsTo(detailPath + "301").size(), 1u);
+    EXPECT_EQ(sent.requestsTo(detailPath + "301").size(), 1) << "the left room is never fetched again";
 }
 
 } // namespace

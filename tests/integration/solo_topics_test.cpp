@@ -5,6 +5,8 @@
 // on the wrong topic, another topic's recordings shown, or a missed reload fails here.
 
 #include "apiservices/request.h"
+#include "components/filebox/file_box_component.h"
+#include "components/filebox/picked_file.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "components/card/recording_strip.h"
@@ -24,10 +26,9 @@
 #include "support/fake_platform.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/user_details.h"
 
 #include <QLabel>
@@ -274,6 +275,7 @@ TEST_F(SoloTopicsTest, SeeAllOpensTheFirstTopicAndASoloClassCardItsOwnTopic) {
     app->navigator().pop();
     simulator::reset();
     answered.clear();
+    SentRequests sent;
     QTest::mouseClick(solo->cards().front()->viewDetailsButton(), Qt::LeftButton);
     page = shownTopicsPage();
     ASSERT_NE(page, nullptr);
@@ -286,7 +288,8 @@ TEST_F(SoloTopicsTest, SeeAllOpensTheFirstTopicAndASoloClassCardItsOwnTopic) {
     EXPECT_EQ(page->description()->fileBox()->items().size(), 1);
     EXPECT_EQ(storeOf(page)->state().selectedTopic, kinematics);
     EXPECT_EQ(requestsTo(detailsPath("1")), QStringList{"GET"});
-    EXPECT_TRUE(requestsTo(detailsPath("36")).isEmpty());
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(detailsPath("36")).isEmpty());
 
     // "Solo record" opens the form that creates a solo class room.
     EXPECT_EQ(app->findChild<ScheduleSoloClass*>(), nullptr);

@@ -16,6 +16,7 @@
 #include "support/qt_printers.h"
 #include "support/remote_as.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -332,13 +333,14 @@ TEST_F(SuggestionTest, AFailedDeletionSaysSoAndKeepsTheRows) {
         simulator::Override answer = row.answer;
         answer.path = path.arg(first.data.front().id);
         simulator::override(answer);
-        const auto before = simulator::requestsTo(listPath).size();
 
+        SentRequests sent;
         QTest::mouseClick(table->rows().front()->findChild<QToolButton*>(QStringLiteral("suggestionDelete")),
                           Qt::LeftButton);
         ASSERT_TRUE(waitForToast(QStringLiteral("Some issue, please try again"), row.kind));
         EXPECT_TRUE(toasts(ToastKind::success).isEmpty());
-        EXPECT_EQ(simulator::requestsTo(listPath).size(), before) << "nothing is fetched again";
+        ASSERT_TRUE(sent.waitUntilIdle());
+        EXPECT_TRUE(sent.requestsTo(listPath).isEmpty()) << "nothing is fetched again";
         EXPECT_EQ(shownRows(table), expectedRows(first));
         window.reset();
     }
@@ -352,10 +354,12 @@ TEST_F(SuggestionTest, StudentSendsASuggestionFromTheDialog) {
     EXPECT_GE(popup->submitButton()->width(), 251);
     EXPECT_GE(popup->submitButton()->height(), 50);
 
+    SentRequests empty;
     QTest::mouseClick(popup->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForToast(QStringLiteral("Please insert suggestion"), ToastKind::warning));
     EXPECT_EQ(dialogCount(), 1) << "an empty suggestion keeps the dialog open";
-    EXPECT_TRUE(simulator::requestsTo(createPath).empty());
+    ASSERT_TRUE(empty.waitUntilIdle());
+    EXPECT_TRUE(empty.requestsTo(createPath).isEmpty());
 
     // Spaces alone are a suggestion and are sent as they are.
     QTest::keyClicks(popup->suggestionField()->editor(), QStringLiteral("   "));
@@ -422,6 +426,7 @@ TEST_F(SuggestionTest, AnswersForAClosedScreenAreDropped) {
         SCOPED_TRACE(row.name);
         simulator::reset();
         signIn(row.teacher);
+        SentRequests sent;
         QPointer<QWidget> screen;
         QAbstractButton* press = nullptr;
         if (row.teacher) {
@@ -457,10 +462,9 @@ TEST_F(SuggestionTest, AnswersForAClosedScreenAreDropped) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(screen.isNull());
         ASSERT_TRUE(finished.wait(waitMs));
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(sent.waitUntilIdle());
         EXPECT_TRUE(window->findChildren<Toast*>().isEmpty());
-        EXPECT_EQ(simulator::requestsTo(listPath).size(), row.teacher ? 1u : 0u) << "no fetch after the page has gone";
+        EXPECT_EQ(sent.requestsTo(listPath).size(), row.teacher ? 1 : 0) << "no fetch after the page has gone";
         window.reset();
     }
 }

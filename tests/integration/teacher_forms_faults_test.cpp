@@ -7,6 +7,7 @@
 // that closes, a stuck spinner, a toast of the wrong text or kind, or a retry that sends something else
 // fails here.
 
+#include "components/filebox/picked_file.h"
 #include "frame/navigation.h"
 #include "base/overlay.h"
 #include "components/busyindicator/busy_indicator.h"
@@ -24,7 +25,6 @@
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QComboBox>

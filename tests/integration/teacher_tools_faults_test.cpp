@@ -35,6 +35,7 @@
 #include "support/fake_platform.h"
 #include "support/finished_replies.h"
 #include "support/qt_printers.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/toast.h"
@@ -391,6 +392,7 @@ TEST_P(TeacherToolsFaultsTest, PanelsThatCannotLoadShowTheirEmptyTexts) {
     const QString uploadsPath = QStringLiteral("/assignment/latest-assignment");
     const QString topicsPath = QStringLiteral("/account/webservices/apis/all_topics");
     FinishedReplies finished;
+    SentRequests sent;
     simulator::injectFault(QStringLiteral("GET"), recentPath, GetParam());
     simulator::injectFault(QStringLiteral("GET"), soloPath, GetParam());
     simulator::injectFault(QStringLiteral("GET"), uploadsPath, GetParam());
@@ -421,7 +423,8 @@ TEST_P(TeacherToolsFaultsTest, PanelsThatCannotLoadShowTheirEmptyTexts) {
     EXPECT_TRUE(topics->topics()->cards().isEmpty());
     EXPECT_TRUE(topics->topics()->strip()->emptyLabel()->isVisibleTo(topics->topics()->strip()));
     EXPECT_EQ(topics->topics()->strip()->emptyLabel()->text(), QStringLiteral("No items"));
-    EXPECT_TRUE(simulator::requestsTo("/solo-lecture/get-topic-details/1").empty())
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(QStringLiteral("/solo-lecture/get-topic-details/1")).isEmpty())
         << "no topic is chosen without topics";
     EXPECT_TRUE(allToasts().isEmpty());
 }

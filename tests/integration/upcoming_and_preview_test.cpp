@@ -26,6 +26,7 @@
 #include "support/live_class_world.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/sent_requests.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
 #include "utils/formatting.h"
@@ -142,12 +143,12 @@ TEST_F(UpcomingAndPreviewTest, DashboardPanelsLoadOnceEachAndShowTheClasses) {
     // The narrow block is made (and loads) when first shown; later resizes load nothing.
     resizeTo(500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(path) == 2; }, waitMs));
+    SentRequests sent;
     for (const int width : {1280, 700, 500, 1000}) {
         resizeTo(width);
     }
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(requestsTo(path), 2);
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(path).isEmpty());
 }
 
 TEST_F(UpcomingAndPreviewTest, PreviewLoadsTheClassAndListsWhoIsPresent) {
@@ -200,14 +201,13 @@ TEST_F(UpcomingAndPreviewTest, HiddenPreviewDoesNotReloadOrReconnectOnResize) {
     const auto peersInClass = app->store().state().peersWidgetAppState.allPeers;
 
     const QString details = QStringLiteral("/schedule-live-class/get-details/") + lecture.roomId;
-    const qsizetype loads = requestsTo(details);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(requestsTo(details), 1);
+    SentRequests sent;
     for (const int width : {480, 1280, 700, 1366}) {
         resizeTo(width);
     }
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(requestsTo(details), loads);
+    ASSERT_TRUE(sent.waitUntilIdle());
+    EXPECT_TRUE(sent.requestsTo(details).isEmpty());
     EXPECT_TRUE(app->session().isConnected());
     EXPECT_EQ(app->store().state().peersWidgetAppState.allPeers, peersInClass)
         << "no new preview connection refilled the peers";

@@ -5,6 +5,8 @@
 // student. A wrong path or part, a callback run on failure, a popup that closes when it should stay (or the
 // reverse) or a file box that is not reloaded fails here.
 
+#include "components/filebox/file_box_component.h"
+#include "components/filebox/picked_file.h"
 #include "frame/my_app.h"
 #include "frame/navigation.h"
 #include "base/overlay.h"
@@ -18,8 +20,6 @@
 #include "support/qt_printers.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/file_box_component.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/toast.h"
 
 #include <QPushButton>

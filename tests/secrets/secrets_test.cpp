@@ -5,6 +5,7 @@
 // standard output and standard error is captured; neither session token, nor the application secret, nor
 // the video service token may appear in it, nor a session token in the stored preferences.
 
+#include "components/filebox/picked_file.h"
 #include "frame/my_app.h"
 #include "frame/main_scaffold.h"
 #include "frame/navigation.h"
@@ -26,7 +27,6 @@
 #include "support/run_task.h"
 #include "support/signed_in_fixtures.h"
 #include "support/simulator.h"
-#include "utils/filebox/picked_file.h"
 #include "utils/local_storage.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // preferences live in a temporary folder (never the user's) and the in-memory platform services installed
 // before any test runs.
 
-#include "config/settings.h"
 #include "support/fake_platform.h"
+#include "support/offline_services.h"
 
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
@@ -32,12 +32,6 @@ int main(int argc, char** argv) {
     installFakePlatform();
     // No test reaches a server by accident (a developer's simulator on the default port, say): until a
     // test points the client at the test simulator, every address is a closed port.
-    Settings closed = Settings::defaults();
-    closed.classServiceBaseUrl = QStringLiteral("http://127.0.0.1:9/");
-    closed.accountServicePrefix = QStringLiteral("http://127.0.0.1:9/account");
-    closed.videoServiceApiBaseUrl = QStringLiteral("http://127.0.0.1:9/video");
-    closed.examPortalBaseUrl = QStringLiteral("http://127.0.0.1:9/exam");
-    closed.publicWebsiteUrl = QStringLiteral("http://127.0.0.1:9/website/");
-    setSettings(closed);
+    setSettings(offlineSettings(Settings::defaults()));
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -99,16 +100,16 @@ std::optional<EmitError> Ack::replyArguments(std::vector<OrderedJson> arguments)
 }
 
 Client::Client(const QUrl& address, OrderedJson auth, QObject* parent)
-    : QObject(parent), m_address(address), m_auth(std::move(auth)) {
-    m_pingTimer.setSingleShot(true);
-    m_connectTimer.setSingleShot(true);
-    QObject::connect(&m_pingTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("ping timeout")); });
-    QObject::connect(&m_connectTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("timeout")); });
-}
+    : QObject(parent), m_address(address), m_auth(std::move(auth)) {}
 
 Client::~Client() {
     if (m_state != State::Closed)
         shutDown(QWebSocketProtocol::CloseCodeNormal, m_state == State::Connected);
+}
+
+void Client::setClock(Clock& clock) {
+    m_pingTimeout.setClock(clock);
+    m_connectTimeout.setClock(clock);
 }
 
 void Client::on(const QString& event, EventHandler handler) {
@@ -162,7 +163,7 @@ void Client::connect() {
                          else
                              fail(QStringLiteral("transport error"));
                      });
-    m_connectTimer.start(m_connectTimeoutMs);
+    m_connectTimeout.start(m_connectTimeoutMs);
     m_socket->open(url);
 }
 
@@ -272,7 +273,7 @@ void Client::onTextMessage(const QString& message) {
         break;
     case EngineType::Ping:
         // The server pings and the client answers; the client never pings on this protocol version.
-        m_pingTimer.start();
+        m_pingTimeout.start(m_pingTimeoutMs);
         sendText(encodeEngine(EngineType::Pong));
         break;
     case EngineType::Message:
@@ -310,7 +311,8 @@ void Client::onOpen(std::string_view data) {
         return;
     }
     m_maxPayload = open->maxPayload;
-    m_pingTimer.start(open->pingInterval + open->pingTimeout);
+    m_pingTimeoutMs = open->pingInterval + open->pingTimeout;
+    m_pingTimeout.start(m_pingTimeoutMs);
     m_state = State::Connecting;
     if (auto error = sendPacket(PacketType::Connect, std::exchange(m_auth, nullptr), std::nullopt))
         fail(error->message);
@@ -341,7 +343,7 @@ void Client::onPacket(Packet&& packet) {
             fail(QStringLiteral("the server did not accept the connection (no socket id)"));
             return;
         }
-        m_connectTimer.stop();
+        m_connectTimeout.stop();
         m_socketId = QString::fromStdString(sid->get<std::string>());
         m_state = State::Connected;
         QPointer<Client> self(this);
@@ -460,8 +462,8 @@ void Client::fail(const QString& reason, QWebSocketProtocol::CloseCode code, Jso
 
 void Client::shutDown(QWebSocketProtocol::CloseCode code, bool sendDisconnect) {
     m_state = State::Closed;
-    m_pingTimer.stop();
-    m_connectTimer.stop();
+    m_pingTimeout.stop();
+    m_connectTimeout.stop();
     m_decoder.reset();
     m_acks.clear(); // their answers can no longer arrive
     QWebSocket* socket = std::exchange(m_socket, nullptr);

@@ -25,13 +25,13 @@
 // (Member names: `emit` is a Qt keyword, hence emitEvent; connect()/disconnect() hide QObject's within this
 // class, so use QObject::connect with it.)
 
+#include "socket/socketio/clock.h"
 #include "socket/socketio/codec.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringEncoder>
-#include <QTimer>
 #include <QUrl>
 #include <QWebSocketProtocol>
 
@@ -111,6 +111,9 @@ public:
     // largest message accepted from the server (default 16 MiB; a larger one closes the connection).
     void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
     void setMaxIncomingMessageSize(qint64 bytes) { m_maxIncomingMessageSize = bytes; }
+    // The clock of the connect and ping time-outs (real time by default), set before connect(); it must
+    // outlive the client.
+    void setClock(Clock& clock);
 
     // Opens the connection; only the first call does anything.
     void connect();
@@ -177,8 +180,11 @@ private:
     // Received text messages go back to UTF-8 here.
     QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     std::string m_textUtf8;
-    QTimer m_pingTimer;
-    QTimer m_connectTimer;
+    // The server's silence that ends the connection: its ping interval and timeout, from the last ping (or
+    // the open packet).
+    Timeout m_pingTimeout{this, [this] { fail(QStringLiteral("ping timeout")); }};
+    int m_pingTimeoutMs = 0;
+    Timeout m_connectTimeout{this, [this] { fail(QStringLiteral("timeout")); }};
     int m_connectTimeoutMs = 20000;
     qint64 m_maxIncomingMessageSize = 16 * 1024 * 1024;
     qint64 m_maxPayload = 0;

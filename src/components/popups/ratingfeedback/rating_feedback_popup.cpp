@@ -9,9 +9,6 @@
 #include "store/services.h"
 #include "utils/toast.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,13 +21,11 @@ constexpr int bodyHeight = 250;
 } // namespace
 
 RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent)
-    : QFrame(parent), m_store(&store) {
-    setObjectName(QStringLiteral("ratingFeedbackPopup"));
-    setAccessibleName(QStringLiteral("Rating"));
-
-    auto* title = new QLabel(QStringLiteral("Rating"), this);
-    title->setObjectName(QStringLiteral("ratingTitle"));
-
+    : FormDialog(QStringLiteral("ratingFeedbackPopup"), QStringLiteral("Rating"),
+                 {.margins = {24, 20, 24, 20}, .spacing = 16, .titleName = QStringLiteral("ratingTitle"),
+                  .closable = false},
+                 parent),
+      m_store(&store) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("ratingBody"));
     auto* bodyColumn = new QVBoxLayout(body);
@@ -39,7 +34,6 @@ RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent)
     m_stars = new StarRating(body);
     bodyColumn->addWidget(m_stars);
     const auto& initial = store.state();
-    m_stars->setValue(initial.rating);
     QPointer<RatingStore> target = &store;
     m_feedback = new TextFieldWithoutSuffix(
         QString(),
@@ -53,44 +47,20 @@ RatingFeedbackPopup::RatingFeedbackPopup(RatingStore& store, QWidget* parent)
     bodyColumn->addStretch(1);
 
     // The body is as wide as the row of stars and scrolls when the feedback grows taller than it.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ratingScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    scroll->setFixedSize(m_stars->sizeHint().width() + 12, bodyHeight);
+    addScrollingBody(body, QStringLiteral("ratingScroll"), QSize(m_stars->sizeHint().width() + 12, bodyHeight))
+        ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_send = new QPushButton(QStringLiteral("Send"), this);
-    m_send->setObjectName(QStringLiteral("ratingSend"));
-    m_send->setAccessibleName(QStringLiteral("Send"));
-    m_send->setCursor(Qt::PointingHandCursor);
-    connect(m_send, &QPushButton::clicked, this, [this] {
-        if (m_store)
-            rateClass(m_store, this);
-    });
+    connect(addPrimaryButton(QStringLiteral("ratingSend"), PrimaryButton::FifthOfWindow, QStringLiteral("Send")),
+            &QPushButton::clicked, this, [this] {
+                if (m_store)
+                    rateClass(m_store, this);
+            });
 
     connect(m_stars, &StarRating::ratingChanged, this, [target](double value) {
         if (target)
             target->dispatch(rating::UpdateRating{value});
     });
-    store.select(
-        this, [](const RatingAppState& s) { return s.rating; },
-        [this](double value) { m_stars->setValue(value); });
-    store.select(
-        this, [](const RatingAppState& s) { return s.feedback; },
-        [this](const QString& text) { m_feedback->setInitialText(text); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
-    column->addWidget(title);
-    column->addWidget(scroll, 0, Qt::AlignHCenter);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    actions->addWidget(m_send);
-    actions->addStretch(1);
-    column->addLayout(actions);
+    renderFrom(store, &RatingFeedbackPopup::render);
 }
 
 QWidget* RatingFeedbackPopup::getScreen(qint64 topicId) {
@@ -103,27 +73,9 @@ QWidget* RatingFeedbackPopup::getScreen(qint64 topicId) {
     return screen;
 }
 
-void RatingFeedbackPopup::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
-    if (window() != m_window) {
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = window();
-        m_window->installEventFilter(this);
-    }
-    followWindowWidth();
-}
-
-bool RatingFeedbackPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Resize)
-        followWindowWidth();
-    return QFrame::eventFilter(watched, event);
-}
-
-// "Send" is a fifth of the window's width.
-void RatingFeedbackPopup::followWindowWidth() {
-    if (m_window)
-        m_send->setFixedWidth(qMax(m_send->minimumSizeHint().width(), m_window->width() / 5));
+void RatingFeedbackPopup::render(const RatingAppState& state) {
+    m_stars->setValue(state.rating);
+    m_feedback->setInitialText(state.feedback);
 }
 
 QCoro::Task<> rateClass(QPointer<RatingStore> store, QPointer<QWidget> context) {

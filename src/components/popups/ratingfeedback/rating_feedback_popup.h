@@ -1,9 +1,9 @@
 #pragma once
 
+#include "components/popups/formdialog/form_dialog.h"
 #include "components/popups/ratingfeedback/rating_app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 
 class QPushButton;
@@ -12,7 +12,7 @@ class TextFieldWithoutSuffix;
 
 // The class rating dialog: five stars, a feedback field and "Send". It lives in its own store, created
 // with it and discarded with it, so every popup starts with no stars and no text.
-class RatingFeedbackPopup final : public QFrame {
+class RatingFeedbackPopup final : public FormDialog {
     Q_OBJECT
 public:
     explicit RatingFeedbackPopup(RatingStore& store, QWidget* parent = nullptr);
@@ -22,20 +22,14 @@ public:
 
     StarRating* stars() const { return m_stars; }
     TextFieldWithoutSuffix* feedbackField() const { return m_feedback; }
-    QPushButton* sendButton() const { return m_send; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    QPushButton* sendButton() const { return primaryButton(); }
 
 private:
-    void followWindowWidth();
+    void render(const RatingAppState& state);
 
     QPointer<RatingStore> m_store;
     StarRating* m_stars;
     TextFieldWithoutSuffix* m_feedback;
-    QPushButton* m_send;
-    QPointer<QWidget> m_window;
 };
 
 // Posts the popup's rating (whole stars: 4.5 is sent as 4) and feedback for its topic. Status 200 closes

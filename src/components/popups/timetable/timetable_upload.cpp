@@ -3,7 +3,7 @@
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"

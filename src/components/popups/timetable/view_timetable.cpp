@@ -2,39 +2,23 @@
 
 #include "base/logging.h"
 #include "base/overlay.h"
-#include "components/navbar/nav_icon.h"
 #include "components/pdfviewer/pdf_time_table.h"
 #include "components/popups/timetable/delete_time_table_popup.h"
 #include "store/services.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-ViewTimetable::ViewTimetable(AppStore& store, QWidget* parent) : QFrame(parent), m_store(&store) {
-    setObjectName(QStringLiteral("viewTimetable"));
-    setAccessibleName(QStringLiteral("VESK Time Table"));
-
-    auto* title = new QLabel(QStringLiteral("VESK Time Table"), this);
-    title->setObjectName(QStringLiteral("dialogTitle"));
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("dialogClose"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
-    m_close->setToolTip(QStringLiteral("Close"));
-    m_close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 20, devicePixelRatioF()));
-    m_close->setIconSize(QSize(20, 20));
-    m_close->setCursor(Qt::PointingHandCursor);
-    connect(m_close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
-    auto* header = new QHBoxLayout;
-    header->addWidget(title, 1);
-    header->addWidget(m_close);
-
+ViewTimetable::ViewTimetable(AppStore& store, QWidget* parent)
+    : FormDialog(QStringLiteral("viewTimetable"), QStringLiteral("VESK Time Table"),
+                 {.margins = {20, 12, 12, 16}, .closeIconSize = 20}, parent),
+      m_store(&store) {
     m_empty = new QLabel(QStringLiteral("There is no time table available"), this);
     m_empty->setObjectName(QStringLiteral("viewTimetableEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
+    addBody(m_empty, 1);
 
     auto* listHolder = new QWidget;
     listHolder->setObjectName(QStringLiteral("viewTimetableList"));
@@ -42,20 +26,9 @@ ViewTimetable::ViewTimetable(AppStore& store, QWidget* parent) : QFrame(parent),
     m_list->setContentsMargins(0, 0, 8, 0);
     m_list->setSpacing(16);
     m_list->addStretch(1);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("viewTimetableScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_scroll->setWidget(listHolder);
-    m_scroll->hide();
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 12, 12, 16);
-    column->setSpacing(12);
-    column->addLayout(header);
-    column->addWidget(m_empty, 1);
-    column->addWidget(m_scroll, 1);
+    QScrollArea* scroll = addScrollingBody(listHolder, QStringLiteral("viewTimetableScroll"));
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->hide();
 }
 
 // As wide as the window and 800 high, kept inside a smaller window so the close button stays reachable.
@@ -67,7 +40,7 @@ QSize ViewTimetable::sizeHint() const {
 }
 
 void ViewTimetable::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
+    FormDialog::showEvent(event);
     if (m_requested || !m_store)
         return;
     m_requested = true;
@@ -89,7 +62,7 @@ void ViewTimetable::setTimetables(QList<TimeTableDataModel> timetables) {
         m_viewers.push_back(viewer);
     }
     m_empty->setVisible(m_timetables.isEmpty());
-    m_scroll->setVisible(!m_timetables.isEmpty());
+    scrollArea()->setVisible(!m_timetables.isEmpty());
 }
 
 void ViewTimetable::removeTimetable(qint64 id) {

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "apiservices/models/assignment/time_table_models.h"
+#include "components/popups/formdialog/form_dialog.h"
 #include "store/app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QList>
 #include <QPointer>
 
 class PdfTimeTable;
 class QLabel;
-class QScrollArea;
-class QToolButton;
 class QVBoxLayout;
 
 // The dialog "VESK Time Table": every uploaded timetable, one under the other, each in a PdfTimeTable;
 // "There is no time table available" when there is none. It loads the list once, when first shown. A
 // teacher's delete button on a viewer opens the delete confirmation, which closes this dialog too.
-class ViewTimetable final : public QFrame {
+class ViewTimetable final : public FormDialog {
     Q_OBJECT
 public:
     explicit ViewTimetable(AppStore& store, QWidget* parent = nullptr);
@@ -28,8 +26,6 @@ public:
     void removeTimetable(qint64 id);
     QList<PdfTimeTable*> viewers() const { return m_viewers; }
     QLabel* emptyLabel() const { return m_empty; }
-    QScrollArea* scrollArea() const { return m_scroll; }
-    QToolButton* closeButton() const { return m_close; }
     // True from the first showing until the list's answer (or failure) has arrived.
     bool isLoading() const { return m_loading; }
 
@@ -47,8 +43,6 @@ private:
     QPointer<AppStore> m_store;
     QList<TimeTableDataModel> m_timetables;
     QList<PdfTimeTable*> m_viewers;
-    QToolButton* m_close;
-    QScrollArea* m_scroll;
     QVBoxLayout* m_list;
     QLabel* m_empty;
     friend QCoro::Task<> getAllTimeTable(QPointer<ViewTimetable> view);

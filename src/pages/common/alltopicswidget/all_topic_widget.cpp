@@ -92,7 +92,8 @@ QWidget* AllTopicWidget::getScreen(const QString& title, VESKCard::OnPressed onP
 
 void AllTopicWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_fetched) {
+    // A subject still to come shows its picture and has no topics to ask for.
+    if (!m_fetched && !isComingSoonTitle(m_title)) {
         m_fetched = true;
         initialFetchSubjectTopic(m_store);
     }

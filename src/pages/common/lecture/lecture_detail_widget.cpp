@@ -2,11 +2,11 @@
 
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "pages/common/livestream/mainscreen/poll/lecture_leaderboard_card.h"
-#include "pages/common/livestream/preview/live_class_previow_widget.h"
-#include "utils/filebox/file_box_component.h"
+#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
 
@@ -49,10 +49,7 @@ LectureDetailWidget::LectureDetailWidget(AppStore& store, AllLecturesData lectur
     aboutColumn->setSpacing(6);
     m_lectureNo = textLabel(QString(), "lectureDetailNumber", about);
     m_description = textLabel(QString(), "lectureDetailDescription", about);
-    m_agenda = new QWidget(about);
-    m_agendaColumn = new QVBoxLayout(m_agenda);
-    m_agendaColumn->setContentsMargins(0, 0, 0, 0);
-    m_agendaColumn->setSpacing(4);
+    m_agenda = new AgendaLinesView(about, 4);
     aboutColumn->addWidget(m_lectureNo);
     aboutColumn->addWidget(textLabel(QStringLiteral("Description"), "lectureDetailSubheading", about));
     aboutColumn->addWidget(m_description);
@@ -116,7 +113,7 @@ void LectureDetailWidget::setContent(const AllLecturesData& lectureData,
             m_upload->setClassId(QString::number(lecture.id));
         m_lectureNo->setText(QStringLiteral("Lecture ") + QString::number(detail.lectureNo));
         m_description->setText(partytext::shown(detail.description));
-        showAgenda(detail.agenda);
+        m_agenda->setAgenda(detail.agenda);
 
         delete m_leaderboard;
         m_leaderboard = new LectureLeaderboardCard(lecture.leaderBoards, m_lectureData.questionLogCount,
@@ -140,37 +137,7 @@ void LectureDetailWidget::setContent(const AllLecturesData& lectureData,
 }
 
 QStringList LectureDetailWidget::agendaShown() const {
-    QStringList lines;
-    for (const QLabel* label : m_agenda->findChildren<QLabel*>()) {
-        if (label->objectName() != QLatin1String("previewAgendaDot"))
-            lines << label->text();
-    }
-    return lines;
-}
-
-// Drawn as the agenda of the class preview: a dot before each of the first lines.
-void LectureDetailWidget::showAgenda(const QString& agenda) {
-    while (QLayoutItem* item = m_agendaColumn->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QStringList lines = LiveClassPreviowWidget::agendaLines(agenda);
-    if (lines.isEmpty()) {
-        m_agendaColumn->addWidget(textLabel(QStringLiteral("No Data"), "previewAgendaEmpty", m_agenda));
-        return;
-    }
-    for (const QString& line : lines) {
-        auto* row = new QWidget(m_agenda);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(8);
-        auto* dot = new QLabel(row);
-        dot->setObjectName(QStringLiteral("previewAgendaDot"));
-        dot->setFixedSize(6, 6);
-        rowLayout->addWidget(dot, 0, Qt::AlignTop);
-        rowLayout->addWidget(textLabel(line, "previewAgendaLine", row), 1);
-        m_agendaColumn->addWidget(row);
-    }
+    return m_agenda->shownLines();
 }
 
 void LectureDetailWidget::resizeEvent(QResizeEvent* event) {

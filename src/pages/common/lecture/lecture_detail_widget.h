@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class AgendaLinesView;
 class ClassFileUploadButton;
 class FileBoxComponent;
 class LectureAssignmentCard;
@@ -51,8 +52,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showAgenda(const QString& agenda);
-
     AppStore& m_store;
     AllLecturesData m_lectureData;
     QList<LectureAssignmentCardModel> m_assignmentList;
@@ -61,8 +60,7 @@ private:
     QBoxLayout* m_columns;
     QLabel* m_lectureNo;
     QLabel* m_description;
-    QWidget* m_agenda;
-    QBoxLayout* m_agendaColumn;
+    AgendaLinesView* m_agenda;
     QWidget* m_leaderboardBox;
     QBoxLayout* m_leaderboardRow;
     QLabel* m_picture;

@@ -1,7 +1,7 @@
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 
 #include "components/text/full_text_view.h"
-#include "pages/common/livestream/preview/live_class_previow_widget.h"
+#include "pages/common/recordingplayer/agenda_lines.h"
 #include "utils/party_text.h"
 
 #include <QBoxLayout>
@@ -20,11 +20,11 @@ QLabel* lineLabel(const QString& text, const char* objectName, QWidget* parent) 
 
 } // namespace
 
-AgendaLinesView::AgendaLinesView(QWidget* parent) : QWidget(parent) {
+AgendaLinesView::AgendaLinesView(QWidget* parent, int lineSpacing) : QWidget(parent) {
     setObjectName(QStringLiteral("agendaLines"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(6);
+    m_column->setSpacing(lineSpacing);
     setAgenda(QString());
 }
 
@@ -39,7 +39,7 @@ void AgendaLinesView::setAgenda(const QString& agenda) {
     }
     // Only the agenda's preview is laid out here; the rest is behind "Show more".
     const partytext::Preview preview = partytext::preview(agenda);
-    const QStringList lines = LiveClassPreviowWidget::agendaLines(preview.text);
+    const QStringList lines = parseAgenda(preview.text);
     if (lines.isEmpty()) {
         m_column->addWidget(lineLabel(QStringLiteral("No Data"), "previewAgendaEmpty", this));
         return;

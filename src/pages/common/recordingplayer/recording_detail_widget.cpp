@@ -2,9 +2,9 @@
 
 #include "components/button/class_file_upload_button.h"
 #include "components/card/recording_strip.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
 

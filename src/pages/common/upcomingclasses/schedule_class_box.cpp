@@ -3,8 +3,8 @@
 #include "base/routes.h"
 #include "components/button/join_class_btn.h"
 #include "components/card/elided_label.h"
+#include "components/filebox/file_box_component.h"
 #include "pages/common/upcomingclasses/upcoming_actions.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 
 #include <QBoxLayout>

@@ -3,9 +3,9 @@
 #include "base/base_screen.h"
 #include "base/layout_form.h"
 #include "base/routes.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "components/searchbox/search_box.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
 

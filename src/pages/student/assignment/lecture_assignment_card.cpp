@@ -1,7 +1,7 @@
 #include "pages/student/assignment/lecture_assignment_card.h"
 
 #include "components/card/vesk_card.h"
-#include "utils/filebox/file_box_component.h"
+#include "components/filebox/file_box_component.h"
 #include "utils/user_details.h"
 
 #include <QLabel>

@@ -1,16 +1,12 @@
 #include "pages/teacher/assignment/add_assignment.h"
 
 #include "base/base_screen.h"
-#include "base/layout_form.h"
-#include "base/overlay.h"
-#include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "components/navbar/nav_icon.h"
 #include "data/hardcoded/hardcoded_data.h"
 #include "utils/file_names.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
@@ -19,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,40 +31,15 @@ std::optional<QString> selection(const QString& label) {
     return label.isEmpty() ? std::nullopt : std::optional<QString>(label);
 }
 
-QToolButton* closeButton(QWidget* parent, const QString& name) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("dialogClose"));
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, parent->devicePixelRatioF()));
-    button->setIconSize(QSize(18, 18));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 AddAssignment::AddAssignment(AddAssignmentStore& store, std::function<void()> updateCallback,
                              std::function<void()> createCallback, QWidget* parent)
-    : QFrame(parent), m_store(&store), m_updateCallback(std::move(updateCallback)),
-      m_createCallback(std::move(createCallback)) {
-    setObjectName(QStringLiteral("addAssignment"));
-    setAccessibleName(QStringLiteral("Assignment"));
+    : FormDialog(QStringLiteral("addAssignment"), QStringLiteral("Assignment"), {}, parent), m_store(&store),
+      m_updateCallback(std::move(updateCallback)), m_createCallback(std::move(createCallback)) {
     const AddAssignmentAppState& initial = store.state();
-
-    auto* title = new QLabel(QStringLiteral("Assignment"), this);
-    title->setObjectName(QStringLiteral("dialogTitle"));
-    auto* close = closeButton(this, QStringLiteral("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
-    auto* header = new QHBoxLayout;
-    header->addWidget(title, 1);
-    header->addWidget(close);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("addAssignmentContent"));
-    auto* form = new QVBoxLayout(content);
-    form->setContentsMargins(0, 0, 12, 0);
-    form->setSpacing(12);
+    QVBoxLayout* form = addScrollingForm(QStringLiteral("addAssignment"), QSize(500, 400));
+    QWidget* content = form->parentWidget();
 
     m_subject = new Dropdown(
         entriesOf(hardcoded::subjectList()), selection(initial.selectedSubject), initial.selectedSubjectError,
@@ -115,29 +85,9 @@ AddAssignment::AddAssignment(AddAssignmentStore& store, std::function<void()> up
     form->addLayout(m_previousLayout);
     form->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("addAssignmentScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    scroll->setFixedSize(500, 400);
-
-    m_submit = new QPushButton(this);
-    m_submit->setObjectName(QStringLiteral("addAssignmentSubmit"));
-    m_submit->setCursor(Qt::PointingHandCursor);
-    m_submit->setMinimumHeight(44);
-    m_busy = addButtonBusyIndicator(m_submit);
-    connect(m_submit, &QPushButton::clicked, this, &AddAssignment::submit);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 16, 20);
-    column->setSpacing(12);
-    column->addLayout(header);
-    column->addWidget(scroll, 0, Qt::AlignHCenter);
-    column->addWidget(m_submit, 0, Qt::AlignHCenter);
-
-    store.select(this, [](const AddAssignmentAppState& state) { return state; },
-                 [this](const AddAssignmentAppState& state) { render(state); });
+    connect(addPrimaryButton(QStringLiteral("addAssignmentSubmit"), PrimaryButton::Form), &QPushButton::clicked,
+            this, &AddAssignment::submit);
+    renderFrom(store, &AddAssignment::render);
 }
 
 QWidget* AddAssignment::getScreen(qint64 assignmentId, bool isEditScreen, const QString& subject,
@@ -187,11 +137,8 @@ void AddAssignment::render(const AddAssignmentAppState& state) {
     m_fileError->setText(state.fileError ? QStringLiteral("Please select file") : QString());
     renderPreviousFiles(state.previousFiles);
 
-    const QString label = state.isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send");
-    m_submit->setText(state.isAssignmentLoading ? QString() : label);
-    m_submit->setAccessibleName(label);
-    m_busy->setVisible(state.isAssignmentLoading);
-    m_submit->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
+    setPrimaryLabel(state.isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send"));
+    setBusy(state.isAssignmentLoading);
 }
 
 void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
@@ -207,7 +154,7 @@ void AddAssignment::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
         auto* label = new QLabel(row);
         label->setToolTip(name);
         label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, 400));
-        auto* remove = closeButton(row, QStringLiteral("Remove ") + name);
+        auto* remove = closeIconButton(row, QStringLiteral("Remove ") + name);
         const qint64 id = file.id;
         connect(remove, &QToolButton::clicked, this, [this, id] {
             if (m_store)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "components/popups/formdialog/form_dialog.h"
 #include "pages/teacher/assignment/add_assignment_app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 
 #include <functional>
 
-class BusyIndicator;
 class Dropdown;
 class PickedFile;
 class QLabel;
@@ -20,7 +19,7 @@ class TextFieldWithoutSuffix;
 // The popup with which a teacher creates an assignment ("Send") or edits one ("Update Assignment"):
 // subject, topic (only for "PHYSICS"), description, newly picked PDF files and, when editing, the stored
 // files, each of which can be removed. It renders its own store; the callbacks reload the opener's list.
-class AddAssignment final : public QFrame {
+class AddAssignment final : public FormDialog {
     Q_OBJECT
 public:
     AddAssignment(AddAssignmentStore& store, std::function<void()> updateCallback,
@@ -40,7 +39,7 @@ public:
     QLabel* fileErrorLabel() const { return m_fileError; }
     // The close buttons of the stored files, in the order of previousFiles.
     QList<QToolButton*> previousFileRemoveButtons() const { return m_previousRemoveButtons; }
-    QPushButton* submitButton() const { return m_submit; }
+    QPushButton* submitButton() const { return primaryButton(); }
 
     // What the button does: handleUpdate in edit mode, handleCreate otherwise; nothing while loading.
     void submit();
@@ -60,8 +59,6 @@ private:
     QVBoxLayout* m_previousLayout;
     QList<QWidget*> m_previousRows;
     QList<QToolButton*> m_previousRemoveButtons;
-    QPushButton* m_submit;
-    BusyIndicator* m_busy;
 };
 
 namespace addassignment {

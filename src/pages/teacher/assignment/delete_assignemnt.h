@@ -1,15 +1,14 @@
 #pragma once
 
 #include "base/store.h"
+#include "components/popups/formdialog/form_dialog.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 
 #include <functional>
 
 class QPushButton;
-class QToolButton;
 
 struct DeleteAssignmentAppState {
     qint64 assignmentId = 0;
@@ -34,24 +33,21 @@ using DeleteAssignmentStore = StoreOf<DeleteAssignmentAppState>;
 
 // Asks "Are you sure? You want to delete this assignment." with "Cancel" and "Delete"; "Delete" deletes the
 // assignment and, on success, calls the completion callback. Presses while the delete is out are ignored.
-class DeleteAssignemnt final : public QFrame {
+class DeleteAssignemnt final : public FormDialog {
     Q_OBJECT
 public:
     DeleteAssignemnt(DeleteAssignmentStore& store, std::function<void()> onDeleted, QWidget* parent = nullptr);
 
     static QWidget* getScreen(qint64 assignmentId, std::function<void()> onDeleted);
 
-    QPushButton* deleteButton() const { return m_delete; }
+    QPushButton* deleteButton() const { return primaryButton(); }
     QPushButton* cancelButton() const { return m_cancel; }
-    QToolButton* closeButton() const { return m_close; }
 
 private:
     QPointer<DeleteAssignmentStore> m_store;
     std::function<void()> m_onDeleted;
     bool m_isDeleting = false;
-    QToolButton* m_close;
     QPushButton* m_cancel;
-    QPushButton* m_delete;
 };
 
 // Deletes the assignment; on status 200 calls `onDeleted`, then closes the popup of `context` and shows

@@ -64,28 +64,6 @@ QColor starColour(qint64 stars) {
     }
 }
 
-StarShareBar::StarShareBar(double percentage, const QColor& colour, QWidget* parent)
-    : QWidget(parent), m_percentage(percentage), m_colour(colour) {
-    setFixedSize(trackSize);
-}
-
-int StarShareBar::fillWidth() const {
-    return qRound(trackSize.width() * qBound(0.0, m_percentage, 100.0) / 100.0);
-}
-
-void StarShareBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const qreal radius = height() / 2.0;
-    painter.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    painter.drawRoundedRect(rect(), radius, radius);
-    if (fillWidth() > 0) {
-        painter.setBrush(m_colour);
-        painter.drawRoundedRect(QRectF(0, 0, fillWidth(), height()), radius, radius);
-    }
-}
-
 double DonutChart::average(const QList<RatingFeedbackCardModal>& cards) {
     if (cards.isEmpty())
         return 0;
@@ -197,7 +175,7 @@ void DonutChart::fillLegend(const QList<RatingFeedbackCardModal>& cards) {
         auto* name = new QLabel(starText, m_legend);
         name->setObjectName(QStringLiteral("donutLegendStar"));
         grid->addWidget(name, row, 1);
-        auto* bar = new StarShareBar(percent, starColour(stars), m_legend);
+        auto* bar = new ShareBar(percent, starColour(stars), barSize, m_legend);
         bar->setAccessibleName(starText + QLatin1Char(' ') + percentText);
         m_bars.append(bar);
         grid->addWidget(bar, row, 2, Qt::AlignVCenter);

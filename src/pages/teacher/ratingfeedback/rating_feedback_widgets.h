@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/chart/share_bar.h"
 #include "components/text/party_text_label.h"
 #include "pages/teacher/ratingfeedback/rating_feedback_app_state.h"
 
@@ -19,24 +20,6 @@ class VESKHeading;
 
 // The colour of a star value: 5 to 1 stars have their own colours, any other value is grey.
 QColor starColour(qint64 stars);
-
-// A track 150 × 8 in light grey, filled from the left in the star colour to the value's share.
-class StarShareBar final : public QWidget {
-    Q_OBJECT
-public:
-    StarShareBar(double percentage, const QColor& colour, QWidget* parent = nullptr);
-
-    int fillWidth() const;
-
-    static constexpr QSize trackSize{150, 8};
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double m_percentage;
-    QColor m_colour;
-};
 
 // A ring of the ratings per star value with the average inside it, and a legend line per star, 5 to 1.
 class DonutChart final : public QWidget {
@@ -63,11 +46,13 @@ public:
     QLabel* averageLabel() const { return m_average; }
     // The legend's lines as shown, 5 stars first, each "<n> Star <share>%".
     QStringList legendTexts() const;
-    QList<StarShareBar*> bars() const { return m_bars; }
+    QList<ShareBar*> bars() const { return m_bars; }
 
     static constexpr int chartHeight = 300;
     static constexpr int holeRadius = 50;
     static constexpr int sectionRadius = 50;
+    // Each legend line's bar: a track this size, filled to the star value's share.
+    static constexpr QSize barSize{150, 8};
 
 private:
     void fitRing();
@@ -78,7 +63,7 @@ private:
     QPieSeries* m_series;
     QLabel* m_average;
     QWidget* m_legend;
-    QList<StarShareBar*> m_bars;
+    QList<ShareBar*> m_bars;
     QStringList m_legendTexts;
 };
 

@@ -1,12 +1,10 @@
 #include "pages/teacher/scheduleliveclass/schedule_live_class.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "base/base_screen.h"
-#include "base/layout_form.h"
 #include "base/logging.h"
 #include "base/overlay.h"
-#include "components/busyindicator/busy_indicator.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_suffix.h"
@@ -17,7 +15,7 @@
 #include "store/services.h"
 #include "utils/file_names.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
@@ -62,41 +60,20 @@ QIcon lineIcon(const QString& name, const QWidget* widget) {
     return QIcon(navIcon(name, QColor(brandBlueRgb), 20, widget->devicePixelRatioF()));
 }
 
-QToolButton* iconCloseButton(QWidget* parent, const QString& name) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("dialogClose"));
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, parent->devicePixelRatioF()));
-    button->setIconSize(QSize(18, 18));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+QString dialogTitle(const ScheduleLiveclassAppState& state) {
+    return state.isEditScreen ? QStringLiteral("Update Schedule Class") : QStringLiteral("Schedule Class");
 }
 
 } // namespace
 
 ScheduleLiveClass::ScheduleLiveClass(ScheduleLiveclassStore& store, std::function<void()> callback,
                                      QWidget* parent)
-    : QFrame(parent), m_store(&store), m_callback(std::move(callback)), m_builtAt(QTime::currentTime()) {
-    setObjectName(QStringLiteral("scheduleLiveClass"));
+    : FormDialog(QStringLiteral("scheduleLiveClass"), dialogTitle(store.state()), {}, parent), m_store(&store),
+      m_callback(std::move(callback)), m_builtAt(QTime::currentTime()) {
     const ScheduleLiveclassAppState& initial = store.state();
-    const QString title =
-        initial.isEditScreen ? QStringLiteral("Update Schedule Class") : QStringLiteral("Schedule Class");
-    setAccessibleName(title);
-
-    m_title = new QLabel(title, this);
-    m_title->setObjectName(QStringLiteral("dialogTitle"));
-    m_close = iconCloseButton(this, QStringLiteral("Close"));
-    connect(m_close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
-    auto* header = new QHBoxLayout;
-    header->addWidget(m_title, 1);
-    header->addWidget(m_close);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("scheduleLiveClassContent"));
-    auto* form = new QVBoxLayout(content);
-    form->setContentsMargins(0, 0, 12, 0);
-    form->setSpacing(12);
+    QVBoxLayout* form = addScrollingForm(QStringLiteral("scheduleLiveClass"), QSize(contentWidth, contentHeight));
+    scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* content = form->parentWidget();
 
     m_subject = new Dropdown(
         entriesOf(hardcoded::subjectList()), selection(initial.selectedSubject), initial.selectedSubjectError,
@@ -177,31 +154,9 @@ ScheduleLiveClass::ScheduleLiveClass(ScheduleLiveclassStore& store, std::functio
     form->addLayout(m_previousLayout);
     form->addStretch(1);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scheduleLiveClassScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(content);
-    m_scroll->setFixedSize(contentWidth, contentHeight);
-
-    m_submit = new QPushButton(this);
-    m_submit->setObjectName(QStringLiteral("scheduleLiveClassSubmit"));
-    m_submit->setCursor(Qt::PointingHandCursor);
-    m_submit->setMinimumHeight(44);
-    m_busy = addButtonBusyIndicator(m_submit);
-    connect(m_submit, &QPushButton::clicked, this, &ScheduleLiveClass::submit);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 16, 20);
-    column->setSpacing(12);
-    column->addLayout(header);
-    column->addWidget(m_scroll, 0, Qt::AlignHCenter);
-    column->addWidget(m_submit, 0, Qt::AlignHCenter);
-
-    store.select(
-        this, [](const ScheduleLiveclassAppState& state) { return state; },
-        [this](const ScheduleLiveclassAppState& state) { render(state); });
+    connect(addPrimaryButton(QStringLiteral("scheduleLiveClassSubmit"), PrimaryButton::Form),
+            &QPushButton::clicked, this, &ScheduleLiveClass::submit);
+    renderFrom(store, &ScheduleLiveClass::render);
 }
 
 QWidget* ScheduleLiveClass::getScreen(const ScheduleLiveClassParams& params, std::function<void()> callback) {
@@ -277,10 +232,9 @@ void ScheduleLiveClass::openTimePicker(const QString& title, bool start) {
 
 void ScheduleLiveClass::showEvent(QShowEvent* event) {
     // The content keeps its size unless the window leaves less room than that.
-    m_scroll->setFixedSize(qBound(240, window()->width() - 80, contentWidth),
-                           qBound(200, window()->height() - 190, contentHeight));
-    render(m_store ? m_store->state() : ScheduleLiveclassAppState{});
-    QFrame::showEvent(event);
+    scrollArea()->setFixedSize(qBound(240, window()->width() - 80, contentWidth),
+                               qBound(200, window()->height() - 190, contentHeight));
+    FormDialog::showEvent(event);
 }
 
 void ScheduleLiveClass::render(const ScheduleLiveclassAppState& state) {
@@ -323,12 +277,8 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& state) {
     if (m_shownPreviousFiles != state.previousFiles)
         renderPreviousFiles(state.previousFiles);
 
-    const QString label =
-        state.isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class");
-    m_submit->setText(state.isClassLoading ? QString() : label);
-    m_submit->setAccessibleName(label);
-    m_busy->setVisible(state.isClassLoading);
-    m_submit->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
+    setPrimaryLabel(state.isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"));
+    setBusy(state.isClassLoading);
 }
 
 void ScheduleLiveClass::renderPreviousFiles(const QList<LiveClassRoomFile>& files) {
@@ -347,7 +297,7 @@ void ScheduleLiveClass::renderPreviousFiles(const QList<LiveClassRoomFile>& file
         label->setTextFormat(Qt::PlainText);
         label->setToolTip(name);
         label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, 400));
-        auto* remove = iconCloseButton(row, QStringLiteral("Remove ") + name);
+        auto* remove = closeIconButton(row, QStringLiteral("Remove ") + name);
         const qint64 id = file.id;
         connect(remove, &QToolButton::clicked, this,
                 [this, id] { dispatch(RemovePreviousLiveClassFile{id}); });
@@ -381,10 +331,8 @@ QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleLiveclassStore> store, QPoint
     request.subjectName = store->state().selectedSubject;
     request.isSoloClass = false;
     RemoteDataSource& remote = services(context).remote();
-    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSchedule,
-                                         "The lecture number could not be loaded");
-    const QString lectureNo =
-        answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
+    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSchedule, "The lecture number could not be loaded");
+    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
     if (!store)
         co_return;
     const ScheduleLiveclassAppState& now = store->state();
@@ -409,8 +357,8 @@ QCoro::Task<> showTopicsforLiveClassByChapter(QPointer<ScheduleLiveclassStore> s
         AllTopicsForChapterRequestModel request;
         request.chapterId = *chapterId;
         RemoteDataSource& remote = services(store).remote();
-        const auto answer = co_await attempt(remote.getAllTopicsByChapter(std::move(request)), store,
-                                             lcSchedule, "The chapter's topics could not be loaded");
+        const auto answer = co_await attempt(remote.getAllTopicsByChapter(std::move(request)), store, lcSchedule,
+                                             "The chapter's topics could not be loaded");
         if (answer.answered() && answer.data().status) {
             for (const AccountCatalogueEntry& item : answer.data().result)
                 topics.push_back({item.id, item.name});

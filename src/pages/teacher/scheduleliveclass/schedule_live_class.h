@@ -1,20 +1,18 @@
 #pragma once
 
+#include "components/popups/formdialog/form_dialog.h"
 #include "pages/teacher/scheduleliveclass/schedule_liveclass_app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 #include <QTime>
 
 #include <functional>
 
-class BusyIndicator;
 class Dropdown;
 class PickedFile;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class TextFieldDefault;
@@ -26,7 +24,7 @@ class TextFieldWithoutSuffix;
 // hidden for "GENERAL"), the next lecture number, agenda, description, newly picked PDF files and, when
 // editing, the stored files, each of which can be removed. It renders its own store; the callback reloads
 // the opener's list after a successful save.
-class ScheduleLiveClass final : public QFrame {
+class ScheduleLiveClass final : public FormDialog {
     Q_OBJECT
 public:
     ScheduleLiveClass(ScheduleLiveclassStore& store, std::function<void()> callback,
@@ -35,8 +33,6 @@ public:
     // The popup under a fresh store built from `params`.
     static QWidget* getScreen(const ScheduleLiveClassParams& params, std::function<void()> callback);
 
-    QLabel* titleLabel() const { return m_title; }
-    QToolButton* closeButton() const { return m_close; }
     Dropdown* subjectDropdown() const { return m_subject; }
     TextFieldSuffix* dateField() const { return m_date; }
     TextFieldSuffix* startTimeField() const { return m_startTime; }
@@ -52,7 +48,7 @@ public:
     // The names shown for the stored files and their close buttons, in the order of previousFiles.
     QList<QLabel*> previousFileLabels() const { return m_previousLabels; }
     QList<QToolButton*> previousFileRemoveButtons() const { return m_previousRemoveButtons; }
-    QPushButton* submitButton() const { return m_submit; }
+    QPushButton* submitButton() const { return primaryButton(); }
     // The time the popup was built, on which the time pickers open.
     QTime builtAt() const { return m_builtAt; }
 
@@ -77,9 +73,6 @@ private:
     QPointer<ScheduleLiveclassStore> m_store;
     std::function<void()> m_callback;
     QTime m_builtAt;
-    QLabel* m_title;
-    QToolButton* m_close;
-    QScrollArea* m_scroll;
     Dropdown* m_subject;
     TextFieldSuffix* m_date;
     TextFieldSuffix* m_startTime;
@@ -97,8 +90,6 @@ private:
     QList<QLabel*> m_previousLabels;
     QList<QToolButton*> m_previousRemoveButtons;
     QList<LiveClassRoomFile> m_shownPreviousFiles;
-    QPushButton* m_submit;
-    BusyIndicator* m_busy;
 };
 
 namespace scheduleliveclass {

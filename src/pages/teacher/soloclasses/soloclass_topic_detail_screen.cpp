@@ -4,9 +4,9 @@
 #include "base/routes.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "data/hardcoded/topic_descriptions.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/user_details.h"
 
 #include <QBoxLayout>

@@ -4,10 +4,10 @@
 #include "base/routes.h"
 #include "components/card/recording_strip.h"
 #include "components/card/vesk_card.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "pages/home/dashboard.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/party_text.h"
 #include "utils/user_details.h"
 

@@ -1,29 +1,22 @@
 #include "pages/teacher/soloclassroom/schedule_solo_class.h"
 
+#include "base/base_screen.h"
 #include "apiservices/models/liveclass/lecture_number_models.h"
 #include "apiservices/models/mycourses/my_courses_models.h"
-#include "base/base_screen.h"
-#include "base/layout_form.h"
 #include "base/logging.h"
-#include "base/overlay.h"
 #include "base/routes.h"
-#include "components/busyindicator/busy_indicator.h"
+#include "base/overlay.h"
 #include "components/inputField/dropdown.h"
 #include "components/inputField/text_field_default.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "components/navbar/nav_icon.h"
 #include "store/services.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace schedulesoloclass;
@@ -56,30 +49,10 @@ void openScheduleSoloClass(QWidget* context) {
 }
 
 ScheduleSoloClass::ScheduleSoloClass(ScheduleSoloclassStore& store, QWidget* parent)
-    : QFrame(parent), m_store(&store) {
-    setObjectName(QStringLiteral("scheduleSoloClass"));
-    setAccessibleName(QStringLiteral("Solo record"));
+    : FormDialog(QStringLiteral("scheduleSoloClass"), QStringLiteral("Solo record"), {}, parent), m_store(&store) {
     const ScheduleSoloclassAppState& initial = store.state();
-
-    auto* title = new QLabel(QStringLiteral("Solo record"), this);
-    title->setObjectName(QStringLiteral("dialogTitle"));
-    auto* close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("dialogClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 18, devicePixelRatioF()));
-    close->setIconSize(QSize(18, 18));
-    close->setCursor(Qt::PointingHandCursor);
-    connect(close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
-    auto* header = new QHBoxLayout;
-    header->addWidget(title, 1);
-    header->addWidget(close);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("scheduleSoloClassContent"));
-    auto* form = new QVBoxLayout(content);
-    form->setContentsMargins(0, 0, 12, 0);
-    form->setSpacing(12);
+    QVBoxLayout* form = addScrollingForm(QStringLiteral("scheduleSoloClass"), QSize(500, 460));
+    QWidget* content = form->parentWidget();
 
     m_subject = new Dropdown(
         entriesOf(hardcoded::soloClassSubjectList()), selection(initial.selectedSubject),
@@ -131,30 +104,9 @@ ScheduleSoloClass::ScheduleSoloClass(ScheduleSoloclassStore& store, QWidget* par
     form->addWidget(m_picked);
     form->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scheduleSoloClassScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    scroll->setFixedSize(500, 460);
-
-    m_start = new QPushButton(QStringLiteral("Start"), this);
-    m_start->setObjectName(QStringLiteral("scheduleSoloClassStart"));
-    m_start->setAccessibleName(QStringLiteral("Start"));
-    m_start->setCursor(Qt::PointingHandCursor);
-    m_start->setMinimumHeight(44);
-    m_busy = addButtonBusyIndicator(m_start);
-    connect(m_start, &QPushButton::clicked, this, &ScheduleSoloClass::start);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 16, 20);
-    column->setSpacing(12);
-    column->addLayout(header);
-    column->addWidget(scroll, 0, Qt::AlignHCenter);
-    column->addWidget(m_start, 0, Qt::AlignHCenter);
-
-    store.select(this, [](const ScheduleSoloclassAppState& state) { return state; },
-                 [this](const ScheduleSoloclassAppState& state) { render(state); });
+    connect(addPrimaryButton(QStringLiteral("scheduleSoloClassStart"), PrimaryButton::Form, QStringLiteral("Start")),
+            &QPushButton::clicked, this, &ScheduleSoloClass::start);
+    renderFrom(store, &ScheduleSoloClass::render);
 }
 
 QWidget* ScheduleSoloClass::getScreen() {
@@ -164,8 +116,6 @@ QWidget* ScheduleSoloClass::getScreen() {
                                                             *findStore<ScheduleSoloclassAppState>(holder), holder);
                                                     });
 }
-
-bool ScheduleSoloClass::isBusy() const { return !m_busy->isHidden(); }
 
 void ScheduleSoloClass::start() {
     if (!m_store || m_store->state().isClassLoading)
@@ -177,21 +127,12 @@ void ScheduleSoloClass::start() {
 
 // The lookups run once the popup is in the window, where the signed-in user's token is found.
 void ScheduleSoloClass::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
+    FormDialog::showEvent(event);
     if (m_opened)
         return;
     m_opened = true;
     getLectureNumberAPI(m_store);
     showAllTopics(m_store);
-}
-
-void ScheduleSoloClass::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    fitStartButton();
-}
-
-void ScheduleSoloClass::fitStartButton() {
-    m_start->setFixedWidth(qMax(160, int(window()->width() * (isWebOrLandScape(this) ? 0.2 : 0.5))));
 }
 
 void ScheduleSoloClass::render(const ScheduleSoloclassAppState& state) {
@@ -210,23 +151,18 @@ void ScheduleSoloClass::render(const ScheduleSoloclassAppState& state) {
     m_description->setErrorText(state.descriptionError);
     if (m_picked->names() != state.pickedFilesName)
         m_picked->setNames(state.pickedFilesName);
-    m_start->setText(state.isClassLoading ? QString() : QStringLiteral("Start"));
-    m_busy->setVisible(state.isClassLoading);
-    fitStartButton();
+    setBusy(state.isClassLoading);
 }
 
 QCoro::Task<> getLectureNumberAPI(QPointer<ScheduleSoloclassStore> store) {
     if (!store)
         co_return;
     RemoteDataSource& remote = services(store).remote();
-    const GetLectureNoRequestModel request{
-        .classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
-    const auto answer =
-        co_await attempt(remote.getLectureNumber(request), store, lcSoloClass, "Solo lecture number failed");
+    const GetLectureNoRequestModel request{.classLevel = {}, .classType = {}, .subjectName = {}, .isSoloClass = true};
+    const auto answer = co_await attempt(remote.getLectureNumber(request), store, lcSoloClass, "Solo lecture number failed");
     if (answer.outcome == CallOutcome::Abandoned)
         co_return;
-    const QString lectureNo =
-        answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
+    const QString lectureNo = answer.answered() ? QString::number(answer.data().data + 1) : QStringLiteral("0");
     store->dispatch(UpdateSoloClassLectureNo{lectureNo});
 }
 
@@ -235,8 +171,8 @@ QCoro::Task<> showAllTopics(QPointer<ScheduleSoloclassStore> store) {
         co_return;
     RemoteDataSource& remote = services(store).remote();
     PhysicsCourseTopicsRequestModel request;
-    const auto answer = co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass,
-                                         "Solo class topics failed");
+    const auto answer =
+        co_await attempt(remote.getAllTopics(std::move(request)), store, lcSoloClass, "Solo class topics failed");
     if (answer.outcome == CallOutcome::Abandoned)
         co_return;
     QList<ChapterTopicModel> topics;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "components/popups/formdialog/form_dialog.h"
 #include "pages/teacher/soloclassroom/schedule_soloclass_app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 
 #include <functional>
 
-class BusyIndicator;
 class Dropdown;
 class PickedFile;
 class QPushButton;
@@ -22,7 +21,7 @@ void openScheduleSoloClass(QWidget* context);
 // "PHYSICS"), the next lecture number (read only), agenda, description and optional PDF files. "Start"
 // sends the room create request; a created room opens its room screen. It renders its own store and
 // asks for the lecture number and the topic choices when it is first shown.
-class ScheduleSoloClass final : public QFrame {
+class ScheduleSoloClass final : public FormDialog {
     Q_OBJECT
 public:
     explicit ScheduleSoloClass(ScheduleSoloclassStore& store, QWidget* parent = nullptr);
@@ -36,20 +35,16 @@ public:
     TextFieldWithoutSuffix* agendaField() const { return m_agenda; }
     TextFieldWithoutSuffix* descriptionField() const { return m_description; }
     PickedFile* pickedFileList() const { return m_picked; }
-    QPushButton* startButton() const { return m_start; }
-    // True while "Start" shows its progress indicator.
-    bool isBusy() const;
+    QPushButton* startButton() const { return primaryButton(); }
 
     // What "Start" does: runs handleCreateSoloClass, or nothing while a create request runs.
     void start();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void render(const ScheduleSoloclassAppState& state);
-    void fitStartButton();
 
     QPointer<ScheduleSoloclassStore> m_store;
     Dropdown* m_subject;
@@ -58,8 +53,6 @@ private:
     TextFieldWithoutSuffix* m_agenda;
     TextFieldWithoutSuffix* m_description;
     PickedFile* m_picked;
-    QPushButton* m_start;
-    BusyIndicator* m_busy;
     bool m_opened = false;
 };
 

@@ -1,15 +1,16 @@
 #include "pages/teacher/soloclassroom/solo_class_room_screen.h"
 
 #include "components/card/elided_label.h"
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "components/navbar/nav_icon.h"
 #include "components/webview/webview_window.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/preview_video.h"
 #include "pages/common/livestream/state/live_class_actions.h"
+#include "pages/common/recordingplayer/agenda_lines.h"
 #include "pages/teacher/soloclassroom/leave_solo_class_popup.h"
 #include "pages/teacher/soloclassroom/solo_class_room_actions.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 #include "utils/party_text.h"
 
@@ -167,9 +168,7 @@ void SoloclassDescription::showAgenda(const QString& agenda) {
         delete item;
     }
     m_agendaLines.clear();
-    const QStringList lines =
-        agenda.isEmpty() ? QStringList() : agenda.split(QStringLiteral("\r\n")).mid(0, maxAgendaLines);
-    for (const QString& line : lines) {
+    for (const QString& line : parseAgenda(agenda)) {
         auto* row = new QWidget(m_agenda);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);

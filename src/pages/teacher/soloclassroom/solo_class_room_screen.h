@@ -27,8 +27,6 @@ class SoloclassDescription final : public QFrame {
 public:
     SoloclassDescription(AppStore& store, QString soloClassRoomId, QWidget* parent = nullptr);
 
-    static constexpr int maxAgendaLines = 4;
-
     VESKHeading* heading() const { return m_heading; }
     QLabel* topicLabel() const { return m_topic; }
     QLabel* descriptionLabel() const { return m_description; }

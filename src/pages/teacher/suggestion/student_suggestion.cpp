@@ -5,36 +5,18 @@
 #include "base/logging.h"
 #include "base/overlay.h"
 #include "components/inputField/text_field_without_suffix.h"
-#include "components/navbar/nav_icon.h"
 #include "store/services.h"
 #include "utils/toast.h"
 #include "utils/user_details.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-StudentSuggestion::StudentSuggestion(StudentSuggestionStore& store, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("suggestionDialog"));
-
-    auto* title = new QLabel(QStringLiteral("Suggestion"), this);
-    title->setObjectName(QStringLiteral("dialogTitle"));
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("dialogClose"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
-    m_close->setToolTip(QStringLiteral("Close"));
-    m_close->setIcon(navIcon(QStringLiteral("close"), QColor(darkTextRgb), 20, devicePixelRatioF()));
-    m_close->setIconSize(QSize(20, 20));
-    m_close->setCursor(Qt::PointingHandCursor);
-    connect(m_close, &QToolButton::clicked, this, [this] { closeOverlay(this); });
-    auto* header = new QHBoxLayout;
-    header->addWidget(title, 1);
-    header->addWidget(m_close);
-
+StudentSuggestion::StudentSuggestion(StudentSuggestionStore& store, QWidget* parent)
+    : FormDialog(QStringLiteral("suggestionDialog"), QStringLiteral("Suggestion"),
+                 {.margins = {24, 20, 24, 24}, .spacing = 16, .closeIconSize = 20, .titleNamesDialog = false},
+                 parent) {
     QPointer<StudentSuggestionStore> target = &store;
     m_field = new TextFieldWithoutSuffix(
         QString(),
@@ -45,23 +27,13 @@ StudentSuggestion::StudentSuggestion(StudentSuggestionStore& store, QWidget* par
         QStringLiteral("Suggestion"), store.state().feedback, this);
     m_field->editor()->setAccessibleName(QStringLiteral("Suggestion"));
     m_field->setFixedWidth(bodyWidth);
-    store.select(
-        this, [](const StudentSuggestionAppState& s) { return s.feedback; },
-        [this](const QString& text) { m_field->setInitialText(text); });
+    addBody(m_field);
 
-    m_submit = new QPushButton(QStringLiteral("Submit"), this);
-    m_submit->setObjectName(QStringLiteral("suggestionSubmit"));
-    m_submit->setAccessibleName(QStringLiteral("Submit"));
-    m_submit->setCursor(Qt::PointingHandCursor);
-    m_submit->setMinimumSize(251, 50);
-    connect(m_submit, &QPushButton::clicked, this, [this] { studentSuggestionapi(this); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 24);
-    column->setSpacing(16);
-    column->addLayout(header);
-    column->addWidget(m_field);
-    column->addWidget(m_submit, 0, Qt::AlignHCenter);
+    QPushButton* submit =
+        addPrimaryButton(QStringLiteral("suggestionSubmit"), PrimaryButton::Natural, QStringLiteral("Submit"));
+    submit->setMinimumSize(251, 50);
+    connect(submit, &QPushButton::clicked, this, [this] { studentSuggestionapi(this); });
+    renderFrom(store, &StudentSuggestion::render);
 }
 
 QWidget* StudentSuggestion::getScreen() {
@@ -74,30 +46,16 @@ QWidget* StudentSuggestion::getScreen() {
     return screen;
 }
 
-void StudentSuggestion::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
-    if (window() != m_window) {
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = window();
-        m_window->installEventFilter(this);
-    }
-    followWindowWidth();
-}
-
-bool StudentSuggestion::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Resize)
-        followWindowWidth();
-    return QFrame::eventFilter(watched, event);
-}
+void StudentSuggestion::render(const StudentSuggestionAppState& state) { m_field->setInitialText(state.feedback); }
 
 // The body is 500 wide, narrower only when the window itself is narrower than the dialog would be.
-void StudentSuggestion::followWindowWidth() {
-    if (!m_window)
+void StudentSuggestion::fitToWindow() {
+    FormDialog::fitToWindow();
+    if (!shownWindow())
         return;
     const QMargins margins = layout()->contentsMargins();
-    const int room = m_window->width() - margins.left() - margins.right();
-    m_field->setFixedWidth(qBound(m_submit->minimumWidth(), room, bodyWidth));
+    const int room = shownWindow()->width() - margins.left() - margins.right();
+    m_field->setFixedWidth(qBound(primaryButton()->minimumWidth(), room, bodyWidth));
 }
 
 QCoro::Task<> studentSuggestionapi(QPointer<QWidget> context) {

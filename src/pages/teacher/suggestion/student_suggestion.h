@@ -1,18 +1,17 @@
 #pragma once
 
+#include "components/popups/formdialog/form_dialog.h"
 #include "pages/teacher/suggestion/suggestion_app_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QFrame>
 #include <QPointer>
 
 class QPushButton;
-class QToolButton;
 class TextFieldWithoutSuffix;
 
 // The student's suggestion dialog: a title row with a close button, a free-text field and "Submit". It
 // lives in its own store, so every popup starts with an empty text.
-class StudentSuggestion final : public QFrame {
+class StudentSuggestion final : public FormDialog {
     Q_OBJECT
 public:
     explicit StudentSuggestion(StudentSuggestionStore& store, QWidget* parent = nullptr);
@@ -21,22 +20,17 @@ public:
     static QWidget* getScreen();
 
     TextFieldWithoutSuffix* suggestionField() const { return m_field; }
-    QPushButton* submitButton() const { return m_submit; }
-    QToolButton* closeButton() const { return m_close; }
+    QPushButton* submitButton() const { return primaryButton(); }
 
     static constexpr int bodyWidth = 500;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void fitToWindow() override;
 
 private:
-    void followWindowWidth();
+    void render(const StudentSuggestionAppState& state);
 
     TextFieldWithoutSuffix* m_field;
-    QPushButton* m_submit;
-    QToolButton* m_close;
-    QPointer<QWidget> m_window;
 };
 
 // Sends the popup's suggestion with the signed-in student's name and e-mail. An empty text is refused

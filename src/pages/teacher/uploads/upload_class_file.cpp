@@ -6,7 +6,7 @@
 #include "components/busyindicator/busy_indicator.h"
 #include "components/navbar/nav_icon.h"
 #include "utils/filebox/pick_pdf_files.h"
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 #include "utils/toast.h"
 #include "utils/upload_outcome.h"
 #include "utils/user_details.h"

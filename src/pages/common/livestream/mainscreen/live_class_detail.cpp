@@ -1,9 +1,9 @@
 #include "pages/common/livestream/mainscreen/live_class_detail.h"
 
+#include "components/filebox/file_box_component.h"
 #include "components/heading/vesk_heading.h"
 #include "components/popups/uploadfile/upload_file_popup.h"
 #include "components/text/party_text_label.h"
-#include "utils/filebox/file_box_component.h"
 #include "utils/formatting.h"
 #include "utils/user_details.h"
 

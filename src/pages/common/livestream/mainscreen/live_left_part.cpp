@@ -7,10 +7,14 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +44,10 @@ QIcon tintedIcon(const char* path, const QColor& color) {
     return QIcon(pixmap);
 }
 
+constexpr int badgeHeight = 16;
+// Beyond this the badge shows "99+"; the tab's name has the whole count.
+constexpr qint64 badgeMaxCount = 99;
+
 } // namespace
 
 LiveLeftPart::LiveLeftPart(AppStore& store, QWidget* parent) : QFrame(parent), m_store(store) {
@@ -67,7 +75,64 @@ LiveLeftPart::LiveLeftPart(AppStore& store, QWidget* parent) : QFrame(parent), m
     tabs->addStretch(1);
     m_column->addStretch(1);
     m_column->addLayout(tabs);
+
+    for (const int tab : {AskAQuestion, Chats}) {
+        auto* badge = new QLabel(m_tabs[tab]);
+        badge->setObjectName(QStringLiteral("liveTabUnread"));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        badge->hide();
+        m_unread[tab].badge = badge;
+    }
+    // What the lists held before the panel opened is not new.
+    const ChatWidgetAppState& lists = m_store.state().chatWidgetAppState;
+    m_unread[AskAQuestion].seen = lists.questionArrivals;
+    m_unread[Chats].seen = lists.chatArrivals;
+    m_store.select(
+        this,
+        [](const AppState& state) {
+            const ChatWidgetAppState& chat = state.chatWidgetAppState;
+            return std::pair{chat.questionArrivals, chat.chatArrivals};
+        },
+        [this](const std::pair<qint64, qint64>& arrivals) { countArrivals(arrivals.first, arrivals.second); });
     selectTab(Chats);
+}
+
+qint64 LiveLeftPart::unreadCount(int tab) const {
+    if (tab < 0 || tab >= int(m_unread.size()))
+        return 0;
+    return m_unread[tab].arrivals - m_unread[tab].seen;
+}
+
+void LiveLeftPart::countArrivals(qint64 questions, qint64 chat) {
+    m_unread[AskAQuestion].arrivals = questions;
+    m_unread[Chats].arrivals = chat;
+    for (const int tab : {AskAQuestion, Chats}) {
+        if (tab == m_current)
+            m_unread[tab].seen = m_unread[tab].arrivals;
+        showUnread(tab);
+    }
+}
+
+void LiveLeftPart::showUnread(int tab) {
+    QLabel* badge = m_unread[tab].badge;
+    if (!badge)
+        return;
+    const qint64 count = unreadCount(tab);
+    const QString name = QString::fromLatin1(tabSpecs[tab].tooltip);
+    const QString title = count > 0 ? QStringLiteral("%1, %2 unread").arg(name).arg(count) : name;
+    QToolButton* button = m_tabs[tab];
+    if (button->accessibleName() != title) {
+        button->setToolTip(title);
+        button->setAccessibleName(title);
+    }
+    badge->setVisible(count > 0);
+    if (count == 0)
+        return;
+    badge->setText(count > badgeMaxCount ? QStringLiteral("%1+").arg(badgeMaxCount) : QString::number(count));
+    badge->ensurePolished();
+    const int width = std::max(badgeHeight, badge->sizeHint().width());
+    badge->setGeometry(button->width() - width, 0, width, badgeHeight);
 }
 
 void LiveLeftPart::selectTab(int tab) {
@@ -78,6 +143,8 @@ void LiveLeftPart::selectTab(int tab) {
         m_tabs[i]->setChecked(selected);
         m_tabs[i]->setIcon(tintedIcon(tabSpecs[i].icon, selected ? QColor(0x3C, 0x8D, 0xBC) : QColor(Qt::black)));
     }
+    m_unread[tab].seen = m_unread[tab].arrivals;
+    showUnread(tab);
     if (tab == m_current)
         return;
     m_current = tab;

@@ -2,7 +2,6 @@
 
 #include "components/card/elided_label.h"
 #include "components/heading/vesk_heading.h"
-#include "components/text/full_text_view.h"
 #include "components/text/party_text_label.h"
 #include "pages/common/livestream/preview/copy_text_to_clipboard.h"
 #include "pages/common/livestream/preview/joined_peer_widget.h"
@@ -59,12 +58,6 @@ void setCopyableText(ElidedLabel* label, const QString& text, const QString& acc
 
 } // namespace
 
-QStringList LiveClassPreviowWidget::agendaLines(const QString& agenda) {
-    if (agenda.isEmpty())
-        return {};
-    return agenda.split(QStringLiteral("\r\n")).mid(0, maxAgendaLines);
-}
-
 LiveClassPreviowWidget::LiveClassPreviowWidget(AppStore& store, QString roomId, QWidget* parent)
     : QFrame(parent), m_store(&store), m_roomId(std::move(roomId)) {
     setObjectName(QStringLiteral("LiveClassPreviowWidget"));
@@ -111,10 +104,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(AppStore& store, QString roomId, 
     column->addWidget(m_description);
 
     column->addWidget(textLabel(QStringLiteral("Agenda"), "previewSectionTitle", this));
-    m_agenda = new QWidget(this);
-    m_agendaColumn = new QVBoxLayout(m_agenda);
-    m_agendaColumn->setContentsMargins(0, 0, 0, 0);
-    m_agendaColumn->setSpacing(4);
+    m_agenda = new AgendaLinesView(this, 4);
     column->addWidget(m_agenda);
 
     m_peers = new JoinedPeerWidget(store, this);
@@ -129,7 +119,6 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(AppStore& store, QString roomId, 
     column->addWidget(m_join);
     column->addStretch(1);
 
-    showAgenda(QString());
     store.select(
         this,
         [roomId = m_roomId](const AppState& state) {
@@ -186,46 +175,7 @@ void LiveClassPreviowWidget::display(const LecturesDetailResponseModelData& lect
     setCopyableText(m_streamKey, stream.streamKey, QStringLiteral("Stream key"));
     m_streamRows->setVisible(isTeacher);
     m_description->setPartyText(lecture.liveClassRoomDetail.description, QStringLiteral("Description"));
-    showAgenda(lecture.liveClassRoomDetail.agenda);
-}
-
-void LiveClassPreviowWidget::showAgenda(const QString& agenda) {
-    if (agenda == m_agendaText && m_agendaColumn->count() > 0)
-        return;
-    m_agendaText = agenda;
-    while (QLayoutItem* item = m_agendaColumn->takeAt(0)) {
-        delete item->widget();
-        delete item->layout();
-        delete item;
-    }
-    // Only the agenda's preview is laid out here; the rest is behind "Show more".
-    const partytext::Preview preview = partytext::preview(agenda);
-    const QStringList lines = agendaLines(preview.text);
-    if (lines.isEmpty()) {
-        m_agendaColumn->addWidget(textLabel(QStringLiteral("No Data"), "previewAgendaEmpty", m_agenda));
-        return;
-    }
-    for (const QString& line : lines) {
-        auto* row = new QWidget(m_agenda);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(8);
-        auto* dot = new QLabel(row);
-        dot->setObjectName(QStringLiteral("previewAgendaDot"));
-        dot->setFixedSize(6, 6);
-        rowLayout->addWidget(dot, 0, Qt::AlignTop);
-        rowLayout->setAlignment(dot, Qt::AlignTop);
-        auto* text = textLabel(line, "previewAgendaLine", row);
-        text->setWordWrap(true);
-        rowLayout->addWidget(text, 1);
-        m_agendaColumn->addWidget(row);
-    }
-    if (preview.cut) {
-        m_agendaColumn->addWidget(
-            showMoreButton("agendaShowMore", QStringLiteral("Show more of the agenda"),
-                           [this] { showFullText(this, QStringLiteral("Agenda"), m_agendaText); }, m_agenda),
-            0, Qt::AlignLeft);
-    }
+    m_agenda->setAgenda(lecture.liveClassRoomDetail.agenda);
 }
 
 bool LiveClassPreviowWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -2,17 +2,16 @@
 
 #include "apiservices/models/liveclass/lecture_detail_models.h"
 #include "components/text/party_text_label.h"
+#include "pages/common/recordingplayer/agenda_lines_view.h"
 #include "store/app_state.h"
 
 #include <QFrame>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 class JoinedPeerWidget;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 class ElidedLabel;
 
 // The preview panel of one class: what it is about, who teaches it, for a teacher the stream's ingest
@@ -31,11 +30,6 @@ public:
 
     const QString& roomId() const { return m_roomId; }
 
-    // The agenda's lines as shown: the first `maxAgendaLines` lines of the "\r\n"-separated text; none for
-    // an empty agenda.
-    static QStringList agendaLines(const QString& agenda);
-    static constexpr int maxAgendaLines = 4;
-
     ElidedLabel* topicLabel() const { return m_topic; }
     QLabel* timeLabel() const { return m_time; }
     QLabel* mentorLabel() const { return m_mentor; }
@@ -44,7 +38,7 @@ public:
     ElidedLabel* rtmpUrlLabel() const { return m_rtmpUrl; }
     ElidedLabel* streamKeyLabel() const { return m_streamKey; }
     QLabel* descriptionLabel() const { return m_description; }
-    QWidget* agendaBox() const { return m_agenda; }
+    AgendaLinesView* agendaBox() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
     QPushButton* joinButton() const { return m_join; }
     // Moves "Join class" out of the panel onto `host` (the page pins it where it is always in sight), or back
@@ -60,7 +54,6 @@ private:
     // Loads the class and opens its connection, as a new preview does.
     void loadAndConnect();
     void display(const LecturesDetailResponseModelData& lecture, bool isTeacher);
-    void showAgenda(const QString& agenda);
     void join();
 
     QPointer<AppStore> m_store;
@@ -74,9 +67,7 @@ private:
     ElidedLabel* m_rtmpUrl;
     ElidedLabel* m_streamKey;
     PartyTextLabel* m_description;
-    QWidget* m_agenda;
-    QVBoxLayout* m_agendaColumn;
-    QString m_agendaText;
+    AgendaLinesView* m_agenda;
     JoinedPeerWidget* m_peers;
     QPushButton* m_join;
     // A route was pushed over the preview (the live screen, when joining).

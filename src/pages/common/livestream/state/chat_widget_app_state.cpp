@@ -21,10 +21,16 @@ void appendCapped(QList<Message>& list, Message message) {
 
 ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatAction& action) {
     std::visit(Overload{
-                   [&](const UpdateChatMessages& a) { state.chatMessages = a.value; },
+                   [&](const UpdateChatMessages& a) {
+                       state.chatMessages = a.value;
+                       state.chatArrivals += a.value.size();
+                   },
                    [&](const UpdateLeaderBoard& a) { state.leaderBoard = a.value; },
                    [&](const UpdateLeaderboardMessages& a) { state.leaderBoardAnswerPercentage = a.value; },
-                   [&](const UpdateQuestionMessage& a) { state.questionMessages = a.value; },
+                   [&](const UpdateQuestionMessage& a) {
+                       state.questionMessages = a.value;
+                       state.questionArrivals += a.value.size();
+                   },
                    [&](const UpdatePollData& a) { state.pollData = a.value; },
                    [&](const UpdateQuestionFromServer& a) { state.questionFromServer = a.value; },
                    [&](const UpdateIncreasePollTimeModel& a) {
@@ -33,8 +39,14 @@ ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const ChatA
                        countdown.remaining = std::max<qint64>(saturatedSum(countdown.remaining, a.value.timeIncreaseBy), 0);
                    },
                    [&](const UpdateIsClassEnded& a) { state.isClassEnded = a.value; },
-                   [&](const ChatMessageReceived& a) { appendCapped(state.chatMessages, a.message); },
-                   [&](const QuestionMessageReceived& a) { appendCapped(state.questionMessages, a.message); },
+                   [&](const ChatMessageReceived& a) {
+                       appendCapped(state.chatMessages, a.message);
+                       ++state.chatArrivals;
+                   },
+                   [&](const QuestionMessageReceived& a) {
+                       appendCapped(state.questionMessages, a.message);
+                       ++state.questionArrivals;
+                   },
                    [&](const StudentPollCountdownSet& a) { state.studentPollCountdown = {std::max<qint64>(a.remaining, 0)}; },
                    [&](const StudentPollCountdownStarted&) { state.studentPollCountdown.running = true; },
                    [&](const StudentPollCountdownTicked&) {

@@ -38,6 +38,11 @@ struct ChatWidgetAppState {
     IncreasePollTimeModel increasePollTimeModel; // the last extension of the poll's time
     StudentPollCountdown studentPollCountdown;
     bool isClassEnded = false; // the teacher's end-of-class request is waiting for the server
+    // How many chat messages and questions have come into their lists so far. The last entry of a list is
+    // the arrival of that number and the others precede it in order, so the numbers tell entries apart
+    // where their texts and senders are the same.
+    qint64 chatArrivals = 0;
+    qint64 questionArrivals = 0;
 
     bool operator==(const ChatWidgetAppState&) const = default;
 
@@ -51,6 +56,8 @@ struct ChatWidgetAppState {
         field("increasePollTimeModel", &ChatWidgetAppState::increasePollTimeModel),
         field("studentPollCountdown", &ChatWidgetAppState::studentPollCountdown),
         field("isClassEnded", &ChatWidgetAppState::isClassEnded),
+        field("chatArrivals", &ChatWidgetAppState::chatArrivals),
+        field("questionArrivals", &ChatWidgetAppState::questionArrivals),
     };
 };
 
@@ -59,6 +66,7 @@ inline constexpr qsizetype liveMessageListCap = 50;
 
 namespace chat {
 
+// A list set whole (emptied when a class starts): its entries count as arrivals.
 struct UpdateChatMessages {
     QList<ChatMessageModel> value;
 };
@@ -68,6 +76,7 @@ struct UpdateLeaderBoard {
 struct UpdateLeaderboardMessages {
     QList<LeaderBoardAnswerModel> value;
 };
+// As UpdateChatMessages, for the questions.
 struct UpdateQuestionMessage {
     QList<QuestionMessageModel> value;
 };
@@ -93,7 +102,7 @@ struct UpdateIsClassEnded {
 };
 
 // A message has come in (from the server or from this user): it is appended to its list, which first keeps
-// only its last liveMessageListCap messages.
+// only its last liveMessageListCap messages, and counted among the list's arrivals.
 struct ChatMessageReceived {
     ChatMessageModel message;
 };

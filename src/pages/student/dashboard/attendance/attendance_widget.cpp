@@ -44,28 +44,6 @@ private:
 
 } // namespace
 
-AttendanceBar::AttendanceBar(double percentage, const QColor& colour, QWidget* parent)
-    : QWidget(parent), m_percentage(percentage), m_colour(colour) {
-    setFixedSize(trackSize);
-}
-
-int AttendanceBar::fillWidth() const {
-    return qRound(trackSize.width() * qBound(0.0, m_percentage, 100.0) / 100.0);
-}
-
-void AttendanceBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const qreal radius = height() / 2.0;
-    painter.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    painter.drawRoundedRect(rect(), radius, radius);
-    if (fillWidth() > 0) {
-        painter.setBrush(m_colour);
-        painter.drawRoundedRect(QRectF(0, 0, fillWidth(), height()), radius, radius);
-    }
-}
-
 const QList<SubjectAttendance>& AttendanceWidget::subjects() {
     static const QList<SubjectAttendance> list{
         {1, QStringLiteral("Physics"), 70.0, QColor(0xE3, 0x8D, 0x8D)},
@@ -182,7 +160,7 @@ QWidget* AttendanceWidget::buildBars() {
         auto* name = new QLabel(entry.name, area);
         name->setObjectName(QStringLiteral("attendanceSubject"));
         grid->addWidget(name, row + 1, 1);
-        auto* bar = new AttendanceBar(entry.percentage, entry.colour, area);
+        auto* bar = new ShareBar(entry.percentage, entry.colour, barSize, area);
         bar->setAccessibleName(entry.name + QStringLiteral(" ") + percentText(entry.percentage));
         m_bars.append(bar);
         grid->addWidget(bar, row + 1, 2, Qt::AlignVCenter);

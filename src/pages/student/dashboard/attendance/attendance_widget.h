@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/chart/share_bar.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -23,26 +25,6 @@ struct SubjectAttendance {
     bool operator==(const SubjectAttendance&) const = default;
 };
 
-// A track 120 × 8 in light grey with rounded ends, filled from the left in the subject's colour to its
-// share of the track.
-class AttendanceBar final : public QWidget {
-    Q_OBJECT
-public:
-    AttendanceBar(double percentage, const QColor& colour, QWidget* parent = nullptr);
-
-    // Width of the coloured part, in logical pixels.
-    int fillWidth() const;
-
-    static constexpr QSize trackSize{120, 8};
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double m_percentage;
-    QColor m_colour;
-};
-
 // The "Attendance" panel of the student dashboard: a ring chart of the subjects' attendance with the
 // average in its centre, and one bar per subject. The chart sits beside the bars (2 : 3 of the width) when
 // the window is at least 600 wide, above them otherwise. There is no source of real attendance data: the
@@ -60,7 +42,7 @@ public:
     QPieSeries* series() const { return m_series; }
     QChartView* chartView() const { return m_chartView; }
     QLabel* averageLabel() const { return m_average; }
-    QList<AttendanceBar*> bars() const { return m_bars; }
+    QList<ShareBar*> bars() const { return m_bars; }
     QToolButton* moreButton() const { return m_more; }
     // True while the chart stands beside the bars.
     bool isRowLayout() const;
@@ -68,6 +50,8 @@ public:
     static constexpr int chartHeight = 195;
     static constexpr int holeRadius = 50;
     static constexpr int ringWidth = 40;
+    // Each subject's bar: a track this size, filled to the subject's share.
+    static constexpr QSize barSize{120, 8};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +71,6 @@ private:
     QPieSeries* m_series = nullptr;
     QLabel* m_average = nullptr;
     QToolButton* m_more = nullptr;
-    QList<AttendanceBar*> m_bars;
+    QList<ShareBar*> m_bars;
     QPointer<QWidget> m_watchedWindow;
 };

@@ -34,11 +34,14 @@ LiveChat::LiveChat(AppStore& store, QWidget* parent) : QWidget(parent), m_store(
 QLineEdit* LiveChat::textField() const { return m_field->lineEdit(); }
 
 void LiveChat::showMessages() {
-    const auto& messages = m_store.state().chatWidgetAppState.chatMessages;
+    const ChatWidgetAppState& chat = m_store.state().chatWidgetAppState;
+    const auto& messages = chat.chatMessages;
+    // The last entry is arrival number chatArrivals.
+    qint64 arrival = chat.chatArrivals - messages.size();
     QList<LiveMessageList::Entry> entries;
     entries.reserve(messages.size());
     for (const auto& message : messages)
-        entries.push_back({message.msg, message.peerDetails.name});
+        entries.push_back({message.msg, message.peerDetails.name, ++arrival});
     m_list->setEntries(entries);
 }
 

@@ -1,20 +1,25 @@
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 
+#include "base/platform_services.h"
 #include "components/text/full_text_view.h"
 #include "utils/party_text.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,6 +38,15 @@ const QPixmap& accountIcon(qreal devicePixelRatio) {
     return pixmap;
 }
 
+// The links of the shown preview. An address that runs into the preview's end may go on in the message, and
+// so could open another page: it is not a link.
+QList<partytext::WebLink> previewLinks(const partytext::Preview& preview) {
+    QList<partytext::WebLink> links = partytext::webLinks(preview.text);
+    if (preview.cut && !links.isEmpty() && links.back().start + links.back().length == preview.text.size())
+        links.removeLast();
+    return links;
+}
+
 } // namespace
 
 LiveChatCard::LiveChatCard(const QString& message, const QString& senderName, QWidget* parent)
@@ -41,8 +55,12 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& senderName, QW
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    m_previewCut = partytext::preview(message).cut;
+    const partytext::Preview preview = partytext::preview(message);
+    m_previewCut = preview.cut;
     m_preview = partytext::shown(message);
+    m_selection = MessageTextSelection(m_preview, previewLinks(preview));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     const QString shownName = partytext::oneLine(senderName);
     setToolTip(shownName);
     setAccessibleName(shownName);
@@ -91,6 +109,7 @@ const LiveChatCard::LaidOut& LiveChatCard::messageLayout(int width) const {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laidOut.layout->setTextOption(option);
+    laidOut.layout->setFormats(m_selection.linkFormats());
     laidOut.layout->setCacheEnabled(true);
     laidOut.layout->beginLayout();
     qreal y = 0;
@@ -106,6 +125,7 @@ const LiveChatCard::LaidOut& LiveChatCard::messageLayout(int width) const {
     }
     laidOut.layout->endLayout();
     laidOut.width = width;
+    laidOut.end = laidOutEnd;
     laidOut.cut = m_previewCut || laidOutEnd < m_preview.size();
     laidOut.height = int(std::ceil(y));
     laidOut.lastUse = ++m_uses;
@@ -155,6 +175,8 @@ void LiveChatCard::copyMessage() const { QGuiApplication::clipboard()->setText(m
 
 void LiveChatCard::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    if (hasSelectedText())
+        menu.addAction(QStringLiteral("Copy"), this, &LiveChatCard::copySelection);
     menu.addAction(QStringLiteral("Copy message"), this, &LiveChatCard::copyMessage);
     if (isCut())
         menu.addAction(QStringLiteral("Show more"), this, &LiveChatCard::showWholeMessage);
@@ -181,5 +203,158 @@ void LiveChatCard::paintEvent(QPaintEvent*) {
     painter.setFont(m_nameFont);
     painter.drawText(QRect(iconSize + headerGap, 0, senderNameMaxWidth, iconSize), Qt::AlignVCenter | Qt::AlignLeft,
                      m_shownSenderName);
-    messageLayout(width()).layout->draw(&painter, QPointF(0, iconSize + messageGap));
+    const LaidOut& laidOut = messageLayout(width());
+    const QPointF origin(0, iconSize + messageGap);
+    laidOut.layout->draw(&painter, origin, m_selection.selectionFormats(palette()));
+    if (hasFocus() && !m_selection.hasSelection())
+        laidOut.layout->drawCursor(&painter, origin, m_selection.caret());
+}
+
+QPointF LiveChatCard::messagePoint(QPointF point) { return point - QPointF(0, iconSize + messageGap); }
+
+void LiveChatCard::copySelection() const {
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+QRect LiveChatCard::messageRect() const {
+    return {0, iconSize + messageGap, width(), messageLayout(width()).height};
+}
+
+QList<QUrl> LiveChatCard::links() const {
+    QList<QUrl> urls;
+    for (const partytext::WebLink& link : m_selection.links())
+        urls.push_back(link.url);
+    return urls;
+}
+
+QRect LiveChatCard::linkRect(int link) const {
+    const partytext::WebLink& target = m_selection.links().at(link);
+    const QTextLine line = messageLayout(width()).layout->lineForTextPosition(int(target.start));
+    if (!line.isValid())
+        return {};
+    const int end = int(std::min<qsizetype>(target.start + target.length, line.textStart() + line.textLength()));
+    const qreal left = line.cursorToX(int(target.start));
+    return QRectF(left, iconSize + messageGap + line.y(), line.cursorToX(end) - left, line.height()).toAlignedRect();
+}
+
+void LiveChatCard::openLink(int link) const { platform().openWebAddress(m_selection.links().at(link).url); }
+
+void LiveChatCard::showPointerFor(QPointF point) {
+    const LaidOut& laidOut = messageLayout(width());
+    const QPointF inMessage = messagePoint(point);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (m_selection.linkAt(*laidOut.layout, inMessage) >= 0)
+        shape = Qt::PointingHandCursor;
+    else if (inMessage.y() >= 0 && inMessage.y() < laidOut.height)
+        shape = Qt::IBeamCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+// A press in the message places the caret (or, with Shift, moves the selection's end) and starts selecting;
+// one in the header clears the selection.
+void LiveChatCard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QTextLayout& layout = *messageLayout(width()).layout;
+    const QPointF point = messagePoint(event->position());
+    m_selecting = point.y() >= 0;
+    m_pressedLink = m_selecting ? m_selection.linkAt(layout, point) : -1;
+    if (m_selecting)
+        m_selection.moveTo(MessageTextSelection::positionAt(layout, point),
+                           event->modifiers().testFlag(Qt::ShiftModifier));
+    else
+        m_selection.clear();
+    update();
+}
+
+void LiveChatCard::mouseMoveEvent(QMouseEvent* event) {
+    if (m_selecting && (event->buttons() & Qt::LeftButton)) {
+        const QPointF point = messagePoint(event->position());
+        m_selection.moveTo(MessageTextSelection::positionAt(*messageLayout(width()).layout, point), true);
+        update();
+    }
+    showPointerFor(event->position());
+}
+
+// A click on a link opens it; a selection made with the mouse becomes the system's primary selection too,
+// where there is one.
+void LiveChatCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = std::exchange(m_pressedLink, -1);
+    m_selecting = false;
+    const QTextLayout& layout = *messageLayout(width()).layout;
+    if (pressed >= 0 && !hasSelectedText() && m_selection.linkAt(layout, messagePoint(event->position())) == pressed)
+        openLink(pressed);
+    else if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+}
+
+void LiveChatCard::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const LaidOut& laidOut = messageLayout(width());
+    const int at = MessageTextSelection::characterAt(*laidOut.layout, messagePoint(event->position()));
+    if (at >= 0)
+        m_selection.selectWordAt(at, laidOut.end);
+    m_selecting = false;
+    m_pressedLink = -1;
+    update();
+}
+
+// Copy, select all, the standard moves of the caret (with Shift, of the selection's end) and Enter on the
+// focused link; any other key (the arrows up and down, the page keys) goes on to the list, which scrolls.
+void LiveChatCard::keyPressEvent(QKeyEvent* event) {
+    const LaidOut& laidOut = messageLayout(width());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->matches(QKeySequence::Copy))
+        copySelection();
+    else if (event->matches(QKeySequence::SelectAll))
+        m_selection.selectAll(laidOut.end);
+    else if (enter && m_selection.focusedLink() >= 0)
+        openLink(m_selection.focusedLink());
+    else if (!m_selection.moveByKey(event, *laidOut.layout, laidOut.end)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+// Reached with Tab, the card focuses its first link (with Backtab, its last); Tab and Backtab then go from
+// link to link and on to the next widget past the last.
+void LiveChatCard::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    const int reachable = messageLayout(width()).end;
+    if (event->reason() == Qt::TabFocusReason) {
+        m_selection.moveTo(0, false);
+        m_selection.focusNextLink(true, reachable);
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        m_selection.moveTo(reachable, false);
+        m_selection.focusNextLink(false, reachable);
+    }
+    update();
+}
+
+// The selection goes with the focus, but stays while a menu or another window has it.
+void LiveChatCard::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        m_selection.clear();
+    update();
+}
+
+bool LiveChatCard::focusNextPrevChild(bool next) {
+    if (hasFocus() && m_selection.focusNextLink(next, messageLayout(width()).end)) {
+        update();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }

@@ -2,9 +2,13 @@
 
 #include "pages/common/livestream/mainscreen/chat/live_chat_card.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -31,6 +35,8 @@ QEasingCurve easeInOut() {
     curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
     return curve;
 }
+
+constexpr int newMessagesMargin = 12; // between the button and the list's bottom edge
 
 } // namespace
 
@@ -63,11 +69,24 @@ LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent) : QW
     m_follow = new QPropertyAnimation(bar, "value", this);
     m_follow->setDuration(followDurationMs);
     m_follow->setEasingCurve(easeInOut());
-    // More entries laid out while the list is scrolling to its end: it scrolls on to the new end.
+    // More entries laid out while the list is scrolling to its end: it scrolls on to the new end. Away from
+    // the end, the view goes back to its anchor once the content has its new size.
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int maximum) {
         if (m_follow->state() == QAbstractAnimation::Running)
             m_follow->setEndValue(maximum);
+        else
+            keepAnchor();
     });
+    // A scroll of the user's own stops the one to the end.
+    connect(bar, &QScrollBar::actionTriggered, m_follow, &QPropertyAnimation::stop);
+    connect(bar, &QScrollBar::valueChanged, this, &LiveMessageList::viewMoved);
+
+    m_newMessages = new QPushButton(QStringLiteral("New messages"), this);
+    m_newMessages->setObjectName(QStringLiteral("liveNewMessages"));
+    m_newMessages->setAccessibleName(m_newMessages->text());
+    m_newMessages->setCursor(Qt::PointingHandCursor);
+    m_newMessages->hide();
+    connect(m_newMessages, &QPushButton::clicked, this, &LiveMessageList::showNewest);
 }
 
 QList<LiveChatCard*> LiveMessageList::cards() const {
@@ -91,11 +110,89 @@ void LiveMessageList::setEntries(const QList<Entry>& entries) {
         delete item;
     }
     // The stretch stays last, under the cards.
-    for (qsizetype i = kept; i < entries.size(); ++i)
-        m_cards->insertWidget(m_cards->count() - 1, new LiveChatCard(entries[i].message, entries[i].senderName));
+    for (qsizetype i = kept; i < entries.size(); ++i) {
+        auto* card = new LiveChatCard(entries[i].message, entries[i].senderName);
+        card->installEventFilter(this);
+        m_cards->insertWidget(m_cards->count() - 1, card);
+    }
     m_entries = entries;
     m_stack->setCurrentWidget(m_entries.isEmpty() ? static_cast<QWidget*>(m_empty) : m_scroll);
-    requestFollow();
+    if (m_entries.isEmpty()) {
+        m_atEnd = true;
+        m_anchor = {};
+        m_newMessages->hide();
+    }
+    if (m_atEnd) {
+        requestFollow();
+        return;
+    }
+    // The anchored entry was dropped: the oldest one kept takes its place at the top edge.
+    if (!m_anchor.card)
+        m_anchor = {cards().front(), 0};
+    if (kept < entries.size()) {
+        placeNewMessages();
+        m_newMessages->show();
+        m_newMessages->raise();
+    }
+}
+
+void LiveMessageList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeNewMessages();
+}
+
+void LiveMessageList::placeNewMessages() {
+    const QSize size = m_newMessages->sizeHint();
+    m_newMessages->setGeometry((width() - size.width()) / 2, height() - size.height() - newMessagesMargin,
+                               size.width(), size.height());
+}
+
+// The layout moves the anchored card when entries above it come or go, or when the width changes.
+bool LiveMessageList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched == m_anchor.card)
+        keepAnchor();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A move of the view that the list did not make itself: the user's (or one that the content's new size
+// forced). At the end the list follows again; elsewhere the card at the top edge becomes the anchor.
+void LiveMessageList::viewMoved() {
+    if (m_anchoring || m_follow->state() == QAbstractAnimation::Running)
+        return;
+    const QScrollBar* bar = m_scroll->verticalScrollBar();
+    m_atEnd = bar->value() >= bar->maximum() - endSlack;
+    if (m_atEnd) {
+        m_anchor = {};
+        m_newMessages->hide();
+    } else {
+        rememberAnchor();
+    }
+}
+
+void LiveMessageList::rememberAnchor() {
+    const int top = m_scroll->verticalScrollBar()->value();
+    m_anchor = {};
+    for (int i = 0; i < m_cards->count(); ++i) {
+        auto* card = qobject_cast<LiveChatCard*>(m_cards->itemAt(i)->widget());
+        if (card && card->geometry().bottom() >= top) {
+            m_anchor = {card, top - card->y()};
+            return;
+        }
+    }
+}
+
+void LiveMessageList::keepAnchor() {
+    if (m_atEnd || !m_anchor.card)
+        return;
+    const QScopedValueRollback anchoring(m_anchoring, true);
+    m_scroll->verticalScrollBar()->setValue(m_anchor.card->y() + m_anchor.offset);
+}
+
+void LiveMessageList::showNewest() {
+    m_atEnd = true;
+    m_anchor = {};
+    m_newMessages->hide();
+    followNewest(true);
 }
 
 void LiveMessageList::showEvent(QShowEvent* event) {
@@ -122,6 +219,9 @@ void LiveMessageList::requestFollow() {
 }
 
 void LiveMessageList::followNewest(bool animated) {
+    // The cards' pending layout first, so the end is where the new cards put it: a card the cap drops and
+    // a taller one that comes can leave the old end in place until then.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = m_scroll->verticalScrollBar();
     if (!isVisible() || bar->maximum() <= 0)
         return;

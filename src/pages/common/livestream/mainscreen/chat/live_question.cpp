@@ -39,11 +39,14 @@ void LiveQuestion::showField(bool show) {
 }
 
 void LiveQuestion::showMessages() {
-    const auto& messages = m_store.state().chatWidgetAppState.questionMessages;
+    const ChatWidgetAppState& chat = m_store.state().chatWidgetAppState;
+    const auto& messages = chat.questionMessages;
+    // The last entry is arrival number questionArrivals.
+    qint64 arrival = chat.questionArrivals - messages.size();
     QList<LiveMessageList::Entry> entries;
     entries.reserve(messages.size());
     for (const auto& message : messages)
-        entries.push_back({message.questionMsg, message.peerDetails.name});
+        entries.push_back({message.questionMsg, message.peerDetails.name, ++arrival});
     m_list->setEntries(entries);
 }
 

@@ -1,4 +1,4 @@
-#include "utils/filebox/file_box_component.h"
+#include "components/filebox/file_box_component.h"
 
 #include "base/layout_form.h"
 #include "base/logging.h"

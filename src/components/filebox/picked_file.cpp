@@ -1,7 +1,7 @@
-#include "utils/filebox/picked_file.h"
+#include "components/filebox/picked_file.h"
 
-#include "components/inputField/field_frame.h"
 #include "components/card/elided_label.h"
+#include "components/inputField/field_frame.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
