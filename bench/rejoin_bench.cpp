@@ -2,11 +2,12 @@
 // session being connected again with its rejoin sent, on the real clock: the session's own first retry delay
 // (randomised, within LiveClassSession::firstRetryMaxMs) plus the new connection's handshake. A student
 // joins the simulator's ongoing class, which a teacher's connection has started; each repetition drops and
-// waits once. The simulator must be running as the tests start it:
+// waits once. It is built where the tests are (it uses their simulator support), and the simulator must be
+// running as the tests start it:
 //
-//     tests/integration/simulator.sh start build/release/tests/simulator
-//     build/release/bench/rejoin_bench
-//     tests/integration/simulator.sh stop build/release/tests/simulator
+//     tests/integration/simulator.sh start <build>/tests/simulator
+//     <build>/bench/rejoin_bench
+//     tests/integration/simulator.sh stop <build>/tests/simulator
 
 #include "frame/system_platform.h"
 #include "socket/mainsocket/live_class_session.h"
