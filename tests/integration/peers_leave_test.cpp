@@ -360,6 +360,12 @@ TEST_F(PeersLeaveTest, TheTeachersEndTakesAStudentHomeWithTheRatingOffer) {
     other.socket->emitEvent("END_MEET_TO_SERVER", "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return isHomeAlone(); }, waitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ratingPopup() != nullptr; }, waitMs));
+    // The end of the class closes the connection on purpose: nothing tries it again.
+    EXPECT_FALSE(app->session().isReconnecting());
+    fakePlatform().advance(LiveClassSession::retryMaxMs);
+    QTest::qWait(50);
+    EXPECT_FALSE(app->session().isConnected());
+    EXPECT_FALSE(app->session().isReconnecting());
 }
 
 TEST_F(PeersLeaveTest, TheTeacherWhoEndsTheClassGoesHome) {
@@ -378,6 +384,10 @@ TEST_F(PeersLeaveTest, TheTeacherWhoEndsTheClassGoesHome) {
         << "the teacher's leave is acknowledged and the class state reset";
     EXPECT_FALSE(app->session().isConnected());
     EXPECT_EQ(ratingPopup(), nullptr);
+    fakePlatform().advance(LiveClassSession::retryMaxMs);
+    QTest::qWait(50);
+    EXPECT_FALSE(app->session().isConnected()) << "an ended class is not tried again";
+    EXPECT_FALSE(app->session().isReconnecting());
 }
 
 TEST_F(PeersLeaveTest, AnEndTheServerRefusesIsShownAndTheClassGoesOn) {
