@@ -99,6 +99,25 @@ protected:
         ASSERT_TRUE(simulator::joinRoom(*teacher, roomId, {{"id", "17"}, {"name", "Rajesh Verma"}, {"user_type", 1}}));
     }
 
+    // The student joins the ongoing class, which the teacher has started, from its preview. The spy of the
+    // session's joins comes back, or nullptr when the join did not happen.
+    std::unique_ptr<QSignalSpy> joinOngoingClass() {
+        const auto& lecture = weekly.ongoing.front();
+        teacherJoins(lecture.roomId);
+        LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
+        if (!QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs)) {
+            ADD_FAILURE() << "the preview did not connect";
+            return nullptr;
+        }
+        auto joined = std::make_unique<QSignalSpy>(&app->session(), &LiveClassSession::joinedRoom);
+        QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
+        if (!joined->wait(waitMs)) {
+            ADD_FAILURE() << "the join was not accepted";
+            return nullptr;
+        }
+        return joined;
+    }
+
     static qsizetype requestsTo(const QString& path) {
         qsizetype count = 0;
         for (const auto& request : simulator::requests()) {
@@ -247,13 +266,8 @@ TEST_F(UpcomingAndPreviewTest, BackFromTheLiveScreenLeavesAndThePreviewCanJoinAg
 
 // Closing the window during a class asks first: "No" keeps the class, "Yes" leaves it and then closes.
 TEST_F(UpcomingAndPreviewTest, ClosingDuringAClassAsksAndLeavesBeforeClosing) {
-    const auto& lecture = weekly.ongoing.front();
-    teacherJoins(lecture.roomId);
-    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
-    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
-    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
-    ASSERT_TRUE(joined.wait(waitMs));
+    const auto joined = joinOngoingClass();
+    ASSERT_NE(joined, nullptr);
 
     EXPECT_FALSE(app->close()) << "asked first";
     auto* asked = app->findChild<CloseDuringClassPopup*>();
@@ -279,13 +293,8 @@ TEST_F(UpcomingAndPreviewTest, ClosingDuringAClassAsksAndLeavesBeforeClosing) {
 // A drop in the class shows the banner over the video with the next try, and sending waits with the typed
 // text kept; once rejoined the banner goes. A refused rejoin shows the server's text and the preview again.
 TEST_F(UpcomingAndPreviewTest, ADropShowsTheBannerAndARefusedRejoinReturnsToThePreview) {
-    const auto& lecture = weekly.ongoing.front();
-    teacherJoins(lecture.roomId);
-    LiveClassPreviowWidget* panel = openPreview(lecture.roomId)->panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected(); }, waitMs));
-    QSignalSpy joined(&app->session(), &LiveClassSession::joinedRoom);
-    QTest::mouseClick(panel->joinButton(), Qt::LeftButton);
-    ASSERT_TRUE(joined.wait(waitMs));
+    const auto joined = joinOngoingClass();
+    ASSERT_NE(joined, nullptr);
     auto* banner = app->navigator().top()->findChild<ReconnectingBanner*>();
     auto* field = app->navigator().top()->findChild<LiveMessageField*>();
     ASSERT_NE(banner, nullptr);
@@ -304,7 +313,7 @@ TEST_F(UpcomingAndPreviewTest, ADropShowsTheBannerAndARefusedRejoinReturnsToTheP
     fakePlatform().advance(LiveClassSession::firstRetryMaxMs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->session().isConnected() && banner->isHidden(); }, waitMs));
     EXPECT_TRUE(field->sendButton()->isEnabled());
-    EXPECT_EQ(joined.size(), 1) << "no second class screen";
+    EXPECT_EQ(joined->size(), 1) << "no second class screen";
 
     simulator::refuseRejoin({.at = simulator::RefuseAt::Join, .message = QStringLiteral("The class is full")});
     ASSERT_EQ(simulator::dropConnections(simulator::Connections::user(student), simulator::Drop::Abrupt), 1);
