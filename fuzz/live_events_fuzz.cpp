@@ -44,6 +44,8 @@ public:
     void singleShot(int ms, QObject* context, std::function<void()> fire) override {
         m_timers.emplace(m_now + ms, Timer{context, std::move(fire)});
     }
+    // The network never comes and goes here.
+    void whenNetworkReturns(QObject*, std::function<void()>) override {}
 
     // Fires, in order, every timer that falls due within `ms`.
     void advance(int ms) {
