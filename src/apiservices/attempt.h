@@ -20,8 +20,6 @@ struct Attempt {
     CallOutcome outcome = CallOutcome::Failed;
     // The answer, when Answered.
     std::optional<HttpResult<T>> result;
-    // The answer's status when there was an answer, else 0.
-    int status = 0;
     // Why it was not answered, as the log line gives it.
     QString reason;
 
@@ -41,11 +39,9 @@ QCoro::Task<Attempt<T>> attempt(ApiCall<T> call, const QObject* guardedBy,
     Attempt<T> ended;
     try {
         ended.result = co_await std::move(call);
-        ended.status = ended.result->response.statusCode;
         ended.outcome = CallOutcome::Answered;
     } catch (const ApiError& e) {
         ended.reason = QString::fromUtf8(e.what());
-        ended.status = e.response().statusCode;
         ended.outcome =
             e.kind() == ApiError::Kind::OtherSuccess ? CallOutcome::OtherSuccess : CallOutcome::Failed;
     } catch (const std::exception& e) {

@@ -2,15 +2,12 @@
 
 #include "apiservices/network_service.h"
 #include "base/platform_services.h"
-#include "socket/mainsocket/live_class_session.h"
 #include "utils/user_details.h"
 
 #include <QCoreApplication>
 
 Services::Services(std::unique_ptr<RemoteDataSource> remote, QObject* parent)
     : QObject(parent), m_remote(std::move(remote)) {}
-
-LiveClassSession* Services::session() const { return liveClassSession(this); }
 
 PlatformServices& Services::platform() const { return ::platform(); }
 

@@ -9,20 +9,18 @@
 
 #include <memory>
 
-class LiveClassSession;
 class PlatformServices;
 
 // What the async actions use to reach outside the client: the REST facade, which holds the signed-in
-// user's session token, the live class session and the machine's services with their clock. The frame
-// builds one beside its store; a test hangs its own (with a fake facade) above the screens it drives.
+// user's session token, and the machine's services with their clock. (The live class session hangs beside
+// it in the frame and is found the same way, with liveClassSession().) The frame builds one beside its store;
+// a test hangs its own (with a fake facade) above the screens it drives.
 class Services final : public QObject {
     Q_OBJECT
 public:
     Services(std::unique_ptr<RemoteDataSource> remote, QObject* parent);
 
     RemoteDataSource& remote() const { return *m_remote; }
-    // The session of the frame this bundle belongs to, or nullptr outside one.
-    LiveClassSession* session() const;
     PlatformServices& platform() const;
 
 private:

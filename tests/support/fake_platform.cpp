@@ -69,10 +69,7 @@ void FakePlatform::networkReturns() {
 }
 
 void FakePlatform::reset() {
-    // Whoever watches the network still does, as on a real system.
-    std::vector<Watcher> watchers = std::move(m_networkWatchers);
     *this = FakePlatform{};
-    m_networkWatchers = std::move(watchers);
 }
 
 namespace {

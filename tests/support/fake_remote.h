@@ -34,11 +34,11 @@ public:
     template <class T, class... A>
     using Operation = ApiCall<T> (RemoteDataSource::*)(A...);
 
-    // From now on `op` answers `record` with `status`, which the endpoint's own check does not see: a test
-    // that wants another success status uses `fail` with ApiError::Kind::OtherSuccess.
+    // From now on `op` answers `record`; a test that wants another success status uses `fail` with
+    // ApiError::Kind::OtherSuccess.
     template <class T, class... A>
-    void answer(Operation<T, A...> op, T record, int status = 200) {
-        entry(op).canned = Canned<T>{HttpResult<T>{std::move(record), HttpResponse{status, {}, {}, {}}}, {}};
+    void answer(Operation<T, A...> op, T record) {
+        entry(op).canned = Canned<T>{HttpResult<T>{std::move(record), HttpResponse{200, {}, {}, {}}}, {}};
     }
     // From now on `op` fails with `kind`; `status` is the answer's status where there was one.
     template <class T, class... A>

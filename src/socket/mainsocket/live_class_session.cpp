@@ -52,11 +52,6 @@ QString refusalReason(const Json& ack) {
 LiveClassSession::LiveClassSession(AppStore& store, QObject* parent) : QObject(parent), m_store(&store) {
     m_connectionThread.setObjectName(QStringLiteral("live class connection"));
     m_connectionThread.start();
-    // The system says the network is back: a rejoin waiting for its next try goes at once.
-    platform().whenNetworkReturns(this, [this] {
-        if (m_reconnect && !m_reconnect->tryUnderWay)
-            tryReconnect();
-    });
 }
 
 LiveClassSession::~LiveClassSession() {
@@ -468,6 +463,15 @@ void LiveClassSession::startReconnecting() {
         emit errorRaised(nullptr, QString::fromLatin1(endNotAnsweredText));
     }
     m_reconnect = Reconnect{};
+    // The system saying the network is back sends a waiting try at once. Watched from the first drop on,
+    // so a start-up never loads the system's network information.
+    if (!m_watchingNetwork) {
+        m_watchingNetwork = true;
+        platform().whenNetworkReturns(this, [this] {
+            if (m_reconnect && !m_reconnect->tryUnderWay)
+                tryReconnect();
+        });
+    }
     scheduleTry();
 }
 

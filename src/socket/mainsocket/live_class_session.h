@@ -154,6 +154,7 @@ private:
     std::optional<Reconnect> m_reconnect;
     // Moves on whenever a scheduled try is no longer wanted.
     quint64 m_reconnectGeneration = 0;
+    bool m_watchingNetwork = false;
     bool m_leaving = false;
     std::shared_ptr<PendingLeave> m_pendingLeave;
     std::shared_ptr<PendingEnd> m_pendingEnd;

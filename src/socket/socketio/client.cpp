@@ -203,11 +203,7 @@ std::optional<EmitError> Client::emitArguments(const QString& event, std::vector
 void Client::sendEncoded(const Encoded& encoded, std::optional<std::int64_t> ackId, AckHandler ack) {
     if (m_state != State::Connected || !m_socket)
         return;
-    // The header and its attachments go out together: nothing is sent between them.
-    sendText(encoded.text);
-    for (const Bytes& attachment : encoded.attachments)
-        m_socket->sendBinaryMessage(QByteArray::fromRawData(reinterpret_cast<const char*>(attachment.data()),
-                                                            static_cast<qsizetype>(attachment.size())));
+    sendFrames(encoded);
     if (ackId && ack) {
         m_acks.emplace(*ackId, std::move(ack));
         m_nextAckId = std::max(m_nextAckId, *ackId + 1);
@@ -232,12 +228,16 @@ std::optional<EmitError> Client::sendPacket(PacketType type, OrderedJson data,
     }
     if (auto error = checkEncoded(encoded, m_maxPayload))
         return error;
+    sendFrames(encoded);
+    return std::nullopt;
+}
+
+void Client::sendFrames(const Encoded& encoded) {
     // The header and its attachments go out together: nothing is sent between them.
     sendText(encoded.text);
     for (const Bytes& attachment : encoded.attachments)
         m_socket->sendBinaryMessage(QByteArray::fromRawData(reinterpret_cast<const char*>(attachment.data()),
                                                             static_cast<qsizetype>(attachment.size())));
-    return std::nullopt;
 }
 
 void Client::sendText(const std::string& text) {

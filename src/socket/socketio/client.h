@@ -152,6 +152,7 @@ private:
 
     std::optional<EmitError> sendPacket(PacketType type, OrderedJson data, std::optional<std::int64_t> id);
     std::optional<EmitError> sendAck(std::int64_t id, std::vector<OrderedJson> arguments);
+    void sendFrames(const Encoded& encoded);
     void sendText(const std::string& text);
 
     void onTextMessage(const QString& message);
