@@ -9,6 +9,7 @@
 #include "support/live_class_world.h"
 #include "support/simulator.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,7 +269,10 @@ TEST_F(LiveClassSessionTest, ARefusedRejoinEndsTheTriesOrReturnsToThePreview) {
 // The connection runs on its own thread: a stall of this thread longer than the server's ping interval and
 // timeout leaves it up, and what arrived meanwhile is applied afterwards, in order.
 TEST_F(LiveClassSessionTest, AStalledWindowKeepsTheConnectionAndItsEventsInOrder) {
+    const simulator::EngineSettings usual = simulator::engineSettings();
     simulator::setHeartbeat(100, 200);
+    // The next tests, which share the simulator, get its usual heartbeat back.
+    const auto restore = qScopeGuard([&] { simulator::setHeartbeat(usual.pingIntervalMs, usual.pingTimeoutMs); });
     joined();
     for (const char* text : {"one", "two", "three"})
         teacher->emitEvent(QStringLiteral("chat_msg_to_server"), {{"msg", text}});

@@ -58,8 +58,7 @@ LiveClassSession::~LiveClassSession() {
     _disconnectPreviousSocket();
     // Every socket goes before its thread stops, so each closes there.
     qDeleteAll(findChildren<socketio::ThreadedClient*>(Qt::FindDirectChildrenOnly));
-    m_connectionThread.quit();
-    m_connectionThread.wait();
+    socketio::finishThread(m_connectionThread);
 }
 
 LiveClassSession* liveClassSession(const QObject* context) { return findAbove<LiveClassSession>(context); }

@@ -93,9 +93,10 @@ ThreadedClient::~ThreadedClient() {
         const QMutexLocker lock(&m_link->mutex);
         m_link->receiver = nullptr;
     }
-    // The client goes with its host, on its thread: its destructor closes the connection cleanly. A deferred
-    // delete is carried out even when the thread is stopping.
-    m_host->deleteLater();
+    // The client goes with its host, on its thread, after everything asked of it before: its destructor
+    // closes the connection cleanly.
+    Host* host = m_host;
+    QMetaObject::invokeMethod(host, [host] { delete host; }, Qt::QueuedConnection);
 }
 
 void ThreadedClient::withClient(std::function<void(Client&)> work) {
@@ -236,6 +237,17 @@ void ThreadedClient::onEnded(const QString& reason, bool wasConnected) {
         Q_EMIT disconnected(reason);
     else
         Q_EMIT connectError(reason);
+}
+
+void finishThread(QThread& thread) {
+    if (thread.isRunning()) {
+        // Queued calls run in order: once this one has run, every one before it has.
+        auto* marker = new QObject;
+        marker->moveToThread(&thread);
+        QMetaObject::invokeMethod(marker, [marker] { delete marker; }, Qt::BlockingQueuedConnection);
+    }
+    thread.quit();
+    thread.wait();
 }
 
 } // namespace socketio

@@ -25,7 +25,8 @@ namespace socketio {
 class ThreadedClient final : public QObject {
     Q_OBJECT
 public:
-    // `thread` runs the client; it must be running and outlive this object.
+    // `thread` runs the client; it must be running and outlive this object, and whoever stops it lets it
+    // first carry out what was queued to it (finishThread), so each client closes and is deleted there.
     ThreadedClient(const QUrl& address, OrderedJson auth, QThread& thread, QObject* parent = nullptr);
     // The client closes cleanly on its thread, without notifying anyone.
     ~ThreadedClient() override;
@@ -69,5 +70,8 @@ private:
     std::unordered_map<std::int64_t, Client::AckHandler> m_acks;
     std::unordered_map<std::string, QList<Client::EventHandler>> m_handlers;
 };
+
+// Carries out everything queued to `thread` so far, the deletion of closed clients included, then stops it.
+void finishThread(QThread& thread);
 
 } // namespace socketio
